@@ -1,0 +1,71 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+namespace app {
+namespace {
+
+template <typename T>
+bool ParseNumber(std::string_view text, T& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: elements [options]\n"
+           "  --headless         run without a window (stepped clock, no display needed)\n"
+           "  --frames N         run N frames, then quit the way the player would\n"
+           "  --data-dir DIR     where saves and logs go (default: $XDG_DATA_HOME/elements\n"
+           "                     or ~/.local/share/elements)\n"
+           "  --seed N           seed of the random generator\n"
+           "  --scene NAME       open scene NAME instead of the game's first scene\n"
+           "  --help             show this text\n";
+}
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/elements";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/elements";
+    return "./elements-data";
+}
+
+std::variant<AppOptions, OptionsError> ParseOptions(int argc, const char* const* argv) {
+    AppOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string_view flag) -> std::optional<std::string_view> {
+            if (i + 1 >= argc) return std::nullopt;
+            (void)flag;
+            return std::string_view(argv[++i]);
+        };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--frames") {
+            auto v = value(arg);
+            if (!v || !ParseNumber(*v, o.frames) || o.frames < 0)
+                return OptionsError{"--frames needs a whole number of frames, 0 or more"};
+        } else if (arg == "--data-dir") {
+            auto v = value(arg);
+            if (!v || v->empty()) return OptionsError{"--data-dir needs a folder"};
+            o.dataDir = std::string(*v);
+        } else if (arg == "--seed") {
+            auto v = value(arg);
+            if (!v || !ParseNumber(*v, o.seed)) return OptionsError{"--seed needs a whole number, 0 or more"};
+            o.seedGiven = true;
+        } else if (arg == "--scene") {
+            auto v = value(arg);
+            if (!v || v->empty()) return OptionsError{"--scene needs a scene name"};
+            o.scene = std::string(*v);
+        } else {
+            return OptionsError{"unknown option '" + std::string(arg) + "' (see --help)"};
+        }
+    }
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#include "content/ContentRegistry.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+
+#ifndef ELEMENTS_CONTENT_ROOTS
+#define ELEMENTS_CONTENT_ROOTS ""
+#endif
+
+namespace content {
+
+void RegisterScenes(engine::Engine& engine) {
+    engine.RegisterScene("Empty", [] {});
+}
+
+std::string FirstScene() { return "Empty"; }
+
+void AddResourceRoots() {
+    std::string roots = ELEMENTS_CONTENT_ROOTS;
+    size_t start = 0;
+    while (start <= roots.size()) {
+        size_t end = roots.find('|', start);
+        if (end == std::string::npos) end = roots.size();
+        if (end > start) engine::Resources::AddRoot(roots.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+}  // namespace content
