@@ -1,0 +1,69 @@
+#include "engine/store/SaveStore.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+std::unique_ptr<SaveStore> g_main;
+}  // namespace
+
+SaveStore::SaveStore(std::string path) : file_(std::move(path)), values_(file_.Load()) {}
+
+SaveStore& SaveStore::Main() {
+    if (!g_main) g_main = std::make_unique<SaveStore>(DefaultPath());
+    return *g_main;
+}
+
+void SaveStore::ResetMain(std::unique_ptr<SaveStore> replacement) {
+    g_main = std::move(replacement);
+}
+
+std::string SaveStore::DefaultPath() {
+    return (std::filesystem::path(Application::persistentDataPath()) / "save.json").string();
+}
+
+bool SaveStore::HasKey(const std::string& key) const {
+    return Find(key) != nullptr;
+}
+
+bool SaveStore::DeleteKey(const std::string& key) {
+    warned_.erase(key);
+    if (values_.erase(key) == 0) return true;
+    return file_.Write(values_);
+}
+
+std::vector<std::string> SaveStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (auto it = values_.begin(); it != values_.end(); ++it) keys.push_back(it.key());
+    return keys;
+}
+
+const nlohmann::json* SaveStore::Find(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &*it;
+}
+
+void SaveStore::WarnWrongType(const std::string& key) const {
+    if (warned_.insert(key).second) {
+        Log::Warning("SaveStore: '{}' in {} has the wrong type for this read; using the default", key,
+                     path());
+    }
+}
+
+bool SaveStore::Put(const std::string& key, nlohmann::json value) {
+    // JSON has no NaN or infinity: the file would hold null and the value would read back as missing.
+    if (value.is_number_float() && !std::isfinite(value.get<double>())) {
+        Log::Error("SaveStore: not saving '{}': {} is not a finite number", key, value.get<double>());
+        return false;
+    }
+    warned_.erase(key);
+    values_[key] = std::move(value);
+    return file_.Write(values_);
+}
+
+}  // namespace engine
