@@ -28,6 +28,11 @@ size_t MainThread::Pending() {
 }
 
 void MainThread::Drain() {
+    {
+        // Most frames have nothing queued; an empty deque would still allocate its map.
+        std::lock_guard lock(g_mutex);
+        if (g_queue.empty()) return;
+    }
     std::deque<std::function<void()>> batch;
     {
         std::lock_guard lock(g_mutex);
