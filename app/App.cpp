@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/sdl/WindowBackend.h"
 
 namespace app {
 namespace {
@@ -63,12 +64,17 @@ int Run(int argc, const char* const* argv) {
     world.LoadScene(scene);
 
     if (!opts.headless) {
-        std::fprintf(stderr, "elements: the window backend is not available in this build; use --headless\n");
-        return 1;
+        engine::WindowBackend window(world, engine::WindowDef{.maxFrames = opts.frames, .screenshotPath = opts.screenshot});
+        if (!window.Open()) {
+            std::fprintf(stderr, "elements: cannot open a window; run with --headless to play without one\n");
+            return 1;
+        }
+        window.Run();
+        return opts.screenshot.empty() || window.screenshotWritten() ? 0 : 1;
     }
-    engine::HeadlessBackend backend(world, engine::HeadlessDef{.maxFrames = opts.frames});
+    engine::HeadlessBackend backend(world, engine::HeadlessDef{.maxFrames = opts.frames, .screenshotPath = opts.screenshot});
     backend.Run();
-    return 0;
+    return opts.screenshot.empty() || backend.screenshotWritten() ? 0 : 1;
 }
 
 }  // namespace app

@@ -23,6 +23,7 @@ std::string UsageText() {
            "                     or ~/.local/share/elements)\n"
            "  --seed N           seed of the random generator\n"
            "  --scene NAME       open scene NAME instead of the game's first scene\n"
+           "  --screenshot FILE  write the last frame as a PNG file when the run ends\n"
            "  --help             show this text\n";
 }
 
@@ -61,6 +62,10 @@ std::variant<AppOptions, OptionsError> ParseOptions(int argc, const char* const*
             auto v = value(arg);
             if (!v || v->empty()) return OptionsError{"--scene needs a scene name"};
             o.scene = std::string(*v);
+        } else if (arg == "--screenshot") {
+            auto v = value(arg);
+            if (!v || v->empty()) return OptionsError{"--screenshot needs a file name"};
+            o.screenshot = std::string(*v);
         } else {
             return OptionsError{"unknown option '" + std::string(arg) + "' (see --help)"};
         }

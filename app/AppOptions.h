@@ -15,6 +15,7 @@ struct AppOptions {
     uint64_t seed = 0;
     bool seedGiven = false;
     std::string scene;  // empty: the game's first scene
+    std::string screenshot;  // empty: none; else the last frame is written there as PNG
     bool help = false;
 };
 

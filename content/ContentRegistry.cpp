@@ -1,5 +1,9 @@
 #include "content/ContentRegistry.h"
 
+#include "content/Demo/UIDemoScene.h"
+#include "content/Sdk/AdvertLayerBuilder.h"
+#include "content/Services/GlobalServiceSetUp.h"
+#include "content/Services/GlobalServicesStarter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 
@@ -10,7 +14,12 @@
 namespace content {
 
 void RegisterScenes(engine::Engine& engine) {
-    engine.RegisterScene("Empty", [] {});
+    PutGlobalServiceSetUp();
+    engine.RegisterScene("Empty", [] {
+        BuildAdvertLayer();
+        GlobalServicesStarter::Build();
+    });
+    engine.RegisterScene("UIDemo", BuildUIDemoScene);
 }
 
 std::string FirstScene() { return "Empty"; }

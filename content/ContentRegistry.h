@@ -9,7 +9,7 @@ class Engine;
 
 namespace content {
 
-// Registers every scene of the game and the demo scenes.
+// Registers every scene of the game and the demo scenes, and the global services' set-up asset.
 void RegisterScenes(engine::Engine& engine);
 // The scene a normal launch opens.
 std::string FirstScene();

@@ -1,28 +1,50 @@
 #pragma once
 // Runs the engine without a window: a stepped clock with a fixed delta, frame after frame, until the
-// application quits or the frame limit is reached (which then runs the quit path).
+// application quits or the frame limit is reached (which then runs the quit path). The screen has a
+// fixed size and density; frames are drawn with SDL's software renderer only when a screenshot is
+// asked for (ScreenCapture, or `screenshotPath`, written from the last frame). Pointer input is
+// scripted through Input::InjectPointer between frames.
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 namespace engine {
 
 class Engine;
+class OffscreenTarget;
 
 struct HeadlessDef {
     float frameDelta = 1.0f / 60.0f;
     int64_t maxFrames = -1;  // -1: until the application quits
+    int width = 540;
+    int height = 1170;
+    float dpi = 160;
+    std::string screenshotPath{};  // empty: none
 };
 
 class HeadlessBackend {
-public:
-    HeadlessBackend(Engine& engine, HeadlessDef def) : engine_(engine), def_(def) {}
+  public:
+    HeadlessBackend(Engine& engine, HeadlessDef def);
+    ~HeadlessBackend();
+    HeadlessBackend(const HeadlessBackend&) = delete;
+    HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
     // Returns the number of frames run.
     int64_t Run();
+    // One frame, for drivers that interleave their own work; false once the application quits.
+    bool StepFrame();
+    int64_t frames() const { return frames_; }
+    // Whether the screenshot of `screenshotPath` was written.
+    bool screenshotWritten() const { return screenshotWritten_; }
+    OffscreenTarget& target() { return *target_; }
 
-private:
+  private:
     Engine& engine_;
     HeadlessDef def_;
+    std::unique_ptr<OffscreenTarget> target_;
+    int64_t frames_ = 0;
+    bool screenshotWritten_ = false;
 };
 
 }  // namespace engine

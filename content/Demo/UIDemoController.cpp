@@ -1,0 +1,66 @@
+#include "content/Demo/UIDemoController.h"
+
+#include "engine/render/Screen.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UITweens.h"
+
+namespace content {
+
+UIDemoController::UIDemoController(UIDemoControllerDef def)
+    : canvas_(def.canvas),
+      button_(def.button),
+      label_(def.buttonLabel),
+      toggle_(def.toggle),
+      card_(def.card),
+      dimmedAlpha_(def.dimmedAlpha),
+      fadeSeconds_(def.fadeSeconds) {}
+
+std::string UIDemoController::ClickText(int clicks) {
+    if (clicks == 0) return "Tap me";
+    return clicks == 1 ? "Clicked once" : "Clicked " + std::to_string(clicks) + " times";
+}
+
+void UIDemoController::Awake() {
+    if (auto* b = button_.Get()) clickSub_ = b->onClick.Subscribe([this] { OnClick(); });
+    if (auto* t = toggle_.Get()) {
+        toggleSub_ = t->onValueChanged.Subscribe([this](bool on) { OnToggle(on, true); });
+        OnToggle(t->isOn(), false);
+    }
+    if (auto* l = label_.Get()) l->SetText(ClickText(clicks_));
+}
+
+void UIDemoController::Update() {
+    auto* canvas = canvas_.Get();
+    if (!canvas) return;
+    engine::Vec2 ref = canvas->referenceResolution();
+    float match = static_cast<float>(engine::Screen::height()) * ref.x >=
+                          static_cast<float>(engine::Screen::width()) * ref.y
+                      ? 0.0f
+                      : 1.0f;
+    if (canvas->matchWidthOrHeight() != match) canvas->SetMatchWidthOrHeight(match);
+}
+
+void UIDemoController::OnClick() {
+    ++clicks_;
+    if (auto* l = label_.Get()) l->SetText(ClickText(clicks_));
+}
+
+void UIDemoController::OnToggle(bool on, bool animate) {
+    auto* card = card_.Get();
+    if (!card) return;
+    float alpha = on ? 1.0f : dimmedAlpha_;
+    engine::Tweens::KillAll(card);
+    if (animate)
+        engine::Tweens::Fade(card, alpha, fadeSeconds_).SetUnscaled();
+    else
+        card->SetAlpha(alpha);
+    card->SetInteractable(on);
+    card->SetBlocksRaycasts(on);
+}
+
+}  // namespace content

@@ -1,0 +1,60 @@
+#pragma once
+// The UI demo's behaviour: the button counts its clicks on its label, the toggle shows or dims the
+// card (its fade group fades, and while off it is not interactable and lets input through), and the
+// canvas matches the screen's width on tall screens and its height on wide ones, so the whole column
+// stays in view when the window is resized.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class FadeGroup;
+class Text;
+class Toggle;
+}  // namespace engine
+
+namespace content {
+
+struct UIDemoControllerDef {
+    engine::Canvas* canvas = nullptr;
+    engine::Button* button = nullptr;
+    engine::Text* buttonLabel = nullptr;
+    engine::Toggle* toggle = nullptr;
+    engine::FadeGroup* card = nullptr;
+    float dimmedAlpha = 0.3f;
+    float fadeSeconds = 0.25f;  // unscaled
+};
+
+class UIDemoController : public engine::Component {
+  public:
+    explicit UIDemoController(UIDemoControllerDef def);
+    int clicks() const { return clicks_; }
+    // The button label's text for a number of clicks.
+    static std::string ClickText(int clicks);
+
+  protected:
+    void Awake() override;
+    void Update() override;
+
+  private:
+    void OnClick();
+    void OnToggle(bool on, bool animate);
+
+    engine::Ref<engine::Canvas> canvas_;
+    engine::Ref<engine::Button> button_;
+    engine::Ref<engine::Text> label_;
+    engine::Ref<engine::Toggle> toggle_;
+    engine::Ref<engine::FadeGroup> card_;
+    float dimmedAlpha_;
+    float fadeSeconds_;
+    int clicks_ = 0;
+    engine::ScopedSubscription clickSub_;
+    engine::ScopedSubscription toggleSub_;
+};
+
+}  // namespace content

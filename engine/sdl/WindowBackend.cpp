@@ -1,0 +1,221 @@
+#include "engine/sdl/WindowBackend.h"
+
+#include <SDL.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/sdl/SdlKeys.h"
+
+namespace engine {
+namespace {
+
+// Pacing when nothing else holds the frame rate back (no vsync, no target set).
+constexpr int kFallbackFrameRate = 60;
+
+}  // namespace
+
+WindowBackend::WindowBackend(Engine& engine, WindowDef def) : engine_(engine), def_(std::move(def)) {}
+
+WindowBackend::~WindowBackend() {
+    Close();
+}
+
+bool WindowBackend::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error("Window: SDL video could not start: {}", SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (def_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow(def_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def_.width,
+                               def_.height, flags);
+    if (!window_) {
+        Log::Error("Window: cannot open a window: {}", SDL_GetError());
+        Close();
+        return false;
+    }
+    sdl_ = SDL_CreateRenderer(window_, -1,
+                              SDL_RENDERER_ACCELERATED | (def_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!sdl_) {
+        Log::Info("Window: no hardware renderer ({}); drawing in software", SDL_GetError());
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdl_) {
+        Log::Error("Window: cannot make a renderer: {}", SDL_GetError());
+        Close();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl_, &info);
+    rendererName_ = info.name ? info.name : "";
+    vsyncActive_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    renderer_ = std::make_unique<Renderer>(sdl_);
+    SyncScreen();
+    engine_.GetSystem<RenderSystem>().Attach(renderer_.get(), /*everyFrame=*/true);
+    return true;
+}
+
+void WindowBackend::Close() {
+    if (Engine::CurrentOrNull() == &engine_) engine_.GetSystem<RenderSystem>().Detach();
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (window_) SDL_DestroyWindow(window_);
+    sdl_ = nullptr;
+    window_ = nullptr;
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    videoStarted_ = false;
+}
+
+void WindowBackend::SyncScreen() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    Screen::SetResolution(w, h);
+    float ddpi = 0;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0) ddpi = 0;
+    Screen::SetDpi(ddpi);
+}
+
+Vec2 WindowBackend::WindowToScreen(float x, float y) const {
+    // Window coordinates are logical points from the top; the screen is drawable pixels from the bottom.
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    float sx = static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, ww));
+    float sy = static_cast<float>(Screen::height()) / static_cast<float>(std::max(1, wh));
+    return {x * sx, static_cast<float>(Screen::height()) - y * sy};
+}
+
+void WindowBackend::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            engine_.RequestQuit();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    SyncScreen();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    engine_.SetFocused(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    engine_.SetFocused(false);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    engine_.SetPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    engine_.SetPaused(false);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            engine_.SetPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            engine_.SetPaused(false);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                Input::InjectPointerMove(
+                    WindowToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touches arrive as finger events
+            bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            Vec2 p = WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT)
+                Input::InjectPointer(p, down);
+            else if (e.button.button == SDL_BUTTON_RIGHT)
+                Input::InjectButton(1, down);
+            else if (e.button.button == SDL_BUTTON_MIDDLE)
+                Input::InjectButton(2, down);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // The first finger down is the primary pointer until it lifts; others are ignored.
+            auto id = static_cast<int64_t>(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN && primaryFinger_ < 0) primaryFinger_ = id;
+            if (id != primaryFinger_) break;
+            Vec2 p{e.tfinger.x * static_cast<float>(Screen::width()),
+                   (1 - e.tfinger.y) * static_cast<float>(Screen::height())};
+            if (e.type == SDL_FINGERMOTION) {
+                Input::InjectPointerMove(p);
+            } else {
+                Input::InjectPointer(p, e.type == SDL_FINGERDOWN);
+                if (e.type == SDL_FINGERUP) primaryFinger_ = -1;
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (auto key = SdlKeys::ToKeyCode(e.key.keysym.sym))
+                Input::InjectKey(*key, e.type == SDL_KEYDOWN);
+            break;
+        case SDL_TEXTINPUT:
+            Input::InjectText(e.text.text);
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowBackend::Pace(uint64_t frameStart) {
+    int fps = Application::targetFrameRate();
+    if (fps <= 0) fps = vsyncActive_ && !engine_.paused() ? 0 : kFallbackFrameRate;
+    if (fps <= 0) return;
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t due = frameStart + freq / static_cast<uint64_t>(fps);
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (now + freq / 1000 < due) SDL_Delay(static_cast<Uint32>((due - now) * 1000 / freq));
+}
+
+bool WindowBackend::StepFrame() {
+    if (!sdl_) return false;
+    const uint64_t start = SDL_GetPerformanceCounter();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    if (engine_.quitRequested()) return false;
+    float delta = lastCounter_ ? static_cast<float>(static_cast<double>(start - lastCounter_) /
+                                                    static_cast<double>(SDL_GetPerformanceFrequency()))
+                               : 1.0f / kFallbackFrameRate;
+    lastCounter_ = start;
+    engine_.Step(delta);
+    SDL_RenderPresent(sdl_);
+    ++frames_;
+    Pace(start);
+    return !engine_.quitRequested();
+}
+
+int64_t WindowBackend::Run() {
+    if (!sdl_ && !Open()) return 0;
+    auto& render = engine_.GetSystem<RenderSystem>();
+    const bool wantShot = !def_.screenshotPath.empty();
+    const int writtenBefore = render.capturesWritten();
+    bool requested = false;
+    while (!engine_.quitRequested()) {
+        if (def_.maxFrames >= 0 && frames_ >= def_.maxFrames) break;
+        if (wantShot && def_.maxFrames >= 0 && frames_ + 1 == def_.maxFrames) {
+            render.RequestCapture(def_.screenshotPath);
+            requested = true;
+        }
+        if (!StepFrame()) break;
+    }
+    if (wantShot && !requested) render.CaptureNow(def_.screenshotPath);
+    screenshotWritten_ = render.capturesWritten() > writtenBefore;
+    engine_.Quit();
+    return frames_;
+}
+
+}  // namespace engine

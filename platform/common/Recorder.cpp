@@ -1,0 +1,61 @@
+#include "platform/common/Recorder.h"
+
+#include <atomic>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
+#include "platform/common/DataFile.h"
+
+namespace platform {
+namespace {
+std::atomic<uint64_t> g_sequence{0};
+}  // namespace
+
+Recorder::Recorder(std::string sdk, const std::string& fileName)
+    : sdk_(std::move(sdk)), path_(DataFile::Path(fileName)) {}
+
+void Recorder::Add(std::string op, nlohmann::ordered_json data) {
+    Record record;
+    record.op = std::move(op);
+    record.data = std::move(data);
+    const bool onMain = engine::MainThread::IsMainThread();
+    record.thread = onMain ? "main" : "worker";
+
+    nlohmann::ordered_json line;
+    std::lock_guard lock(mutex_);
+    record.seq = ++g_sequence;
+    line["seq"] = record.seq;
+    line["sdk"] = sdk_;
+    line["op"] = record.op;
+    line["thread"] = record.thread;
+    if (onMain) {  // the clocks belong to the main thread
+        line["frame"] = engine::Time::frameCount();
+        line["t_real"] = engine::Time::unscaledTimeAsDouble();
+        line["t_game"] = engine::Time::timeAsDouble();
+        line["time_scale"] = engine::Time::timeScale();
+    }
+    for (const auto& [key, value] : record.data.items()) line[key] = value;
+    if (!fileTried_) {
+        fileTried_ = true;
+        file_.open(path_, std::ios::app);
+        if (!file_) engine::Log::Warning("{}: cannot open '{}'; calls are recorded in memory only", sdk_, path_);
+    }
+    if (file_) file_ << line.dump() << '\n' << std::flush;
+    records_.push_back(std::move(record));
+}
+
+std::vector<Record> Recorder::Records() const {
+    std::lock_guard lock(mutex_);
+    return records_;
+}
+
+std::vector<Record> Recorder::Records(std::string_view op) const {
+    std::lock_guard lock(mutex_);
+    std::vector<Record> out;
+    for (const auto& r : records_)
+        if (r.op == op) out.push_back(r);
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "content/ContentRegistry.h"
+#include "content/Demo/UIDemoController.h"
+#include "content/Demo/UIDemoStyle.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+namespace style = content::UIDemoStyle;
+
+namespace {
+
+bool Near(Color a, Color b, float tolerance = 0.03f) {
+    return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance &&
+           std::fabs(a.b - b.b) < tolerance;
+}
+
+// The UI demo, run headless for 30 frames with a screenshot of the last one.
+class UIDemoSceneTest : public ::testing::Test {
+  protected:
+    UIDemoSceneTest() {
+        content::AddResourceRoots();
+        content::RegisterScenes(world);
+        world.LoadScene("UIDemo");
+    }
+    ~UIDemoSceneTest() override { std::filesystem::remove(path); }
+
+    RectTransform* Rect(const std::string& path) {
+        Transform* t = world.FindRoot("Canvas")->transform()->Find(path);
+        return t ? dynamic_cast<RectTransform*>(t) : nullptr;
+    }
+    // Screenshot pixel at a fraction of a rectangle (0,0 its bottom-left).
+    Color At(RectTransform* rt, float fx, float fy) {
+        engine::Rect r = rt->rect();
+        Vec2 s = RectTransformUtility::WorldToScreenPoint(
+            Camera::main(), rt->TransformPoint(Vec3{r.xMin() + r.width * fx, r.yMin() + r.height * fy, 0}));
+        return shot->GetPixel(static_cast<int>(s.x),
+                              static_cast<int>(static_cast<float>(Screen::height()) - s.y));
+    }
+    // Pixels of the rectangle within tolerance of a colour, sampled every other pixel.
+    int Count(RectTransform* rt, Color c) {
+        int n = 0;
+        for (float fy = 0.01f; fy < 1; fy += 0.01f)
+            for (float fx = 0.005f; fx < 1; fx += 0.005f) n += Near(At(rt, fx, fy), c, 0.08f);
+        return n;
+    }
+    void RunAndShoot(int frames) {
+        HeadlessBackend backend(world, HeadlessDef{.maxFrames = frames, .screenshotPath = path});
+        backend.Run();
+        ASSERT_TRUE(backend.screenshotWritten());
+        shot = Texture::LoadFile(path);
+        ASSERT_TRUE(shot);
+    }
+
+    Engine world;
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("uidemo-" + std::to_string(::getpid()) + ".png")).string();
+    std::shared_ptr<Texture> shot;
+};
+
+TEST_F(UIDemoSceneTest, ScreenshotShowsTheImageLabelAndButtonWhereTheyAreLaidOut) {
+    RunAndShoot(30);
+    RectTransform* image = Rect("Column/Image");
+    RectTransform* label = Rect("Column/LabelRow/Label");
+    RectTransform* button = Rect("Column/Button");
+    ASSERT_TRUE(image && label && button);
+
+    // The image's middle shows the middle of its sprite.
+    auto badge = Sprite::Load("Demo/Badge")->texture();
+    EXPECT_TRUE(Near(At(image, 0.5f, 0.5f), badge->GetPixel(badge->width() / 2, badge->height() / 2)));
+    // Its corners are outside the disc: background.
+    EXPECT_TRUE(Near(At(image, 0.02f, 0.02f), style::kBackground));
+
+    // The label shows its muted text and the highlighted word, and nothing past its line ends.
+    EXPECT_GT(Count(label, style::kTextMuted), 100);
+    EXPECT_GT(Count(label, style::kHighlight), 20);
+    EXPECT_TRUE(Near(At(label, 0.01f, 0.5f), style::kBackground));
+
+    // The button is the accent colour away from its caption, with light caption pixels inside.
+    EXPECT_TRUE(Near(At(button, 0.08f, 0.5f), style::kAccent));
+    EXPECT_TRUE(Near(At(button, 0.5f, 0.12f), style::kAccent));
+    EXPECT_GT(Count(button, style::kTextLight), 100);
+    EXPECT_TRUE(Near(At(button, 0.5f, 1.2f), style::kBackground));
+}
+
+TEST_F(UIDemoSceneTest, TappingTheButtonCountsAndTheToggleDimsTheCard) {
+    HeadlessBackend backend(world, HeadlessDef{.maxFrames = -1});
+    backend.StepFrame();
+    auto tap = [&](RectTransform* rt) {
+        Vec2 p = RectTransformUtility::ScreenCenter(rt, Camera::main());
+        Input::InjectPointer(p, true);
+        backend.StepFrame();
+        Input::InjectPointer(p, false);
+        backend.StepFrame();
+    };
+    Text* caption = Rect("Column/Button/Label")->sceneObject()->GetComponent<Text>();
+    EXPECT_EQ(caption->text(), content::UIDemoController::ClickText(0));
+    tap(Rect("Column/Button"));
+    tap(Rect("Column/Button"));
+    EXPECT_EQ(caption->text(), content::UIDemoController::ClickText(2));
+    EXPECT_EQ(caption->text(), "Clicked 2 times");
+
+    auto* card = Rect("Column/Card")->sceneObject()->GetComponent<FadeGroup>();
+    EXPECT_FLOAT_EQ(card->alpha(), 1);
+    tap(Rect("Column/ToggleRow/Box"));
+    EXPECT_FALSE(card->interactable());
+    EXPECT_GT(card->alpha(), style::kDimmedAlpha);  // fading
+    for (int i = 0; i < 30; ++i) backend.StepFrame();
+    EXPECT_FLOAT_EQ(card->alpha(), style::kDimmedAlpha);
+    tap(Rect("Column/ToggleRow/Box"));
+    for (int i = 0; i < 30; ++i) backend.StepFrame();
+    EXPECT_FLOAT_EQ(card->alpha(), 1);
+}
+
+}  // namespace

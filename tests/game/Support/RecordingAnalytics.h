@@ -1,0 +1,34 @@
+#pragma once
+// An analytics service for tests: keeps the names of the events it is asked to send and serves a
+// remote-config record the test fills in. Installed as FirebaseService::Instance() while it lives.
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "game/VeskoSDK/Ads/Core/FirebaseService.h"
+#include "game/VeskoSDK/Ads/Runtime/FirebaseServices/RemoteConfig.h"
+
+class RecordingAnalytics : public VeskoSDK::Ads::Core::FirebaseService {
+  public:
+    RecordingAnalytics() { SetInstance(this); }
+    ~RecordingAnalytics() override { SetInstance(nullptr); }
+
+    void Init() override {}
+    bool LogEvent(const std::string& eventName, const std::vector<VeskoSDK::Ads::Core::EventParameter>&) override {
+        events.push_back(eventName);
+        return true;
+    }
+    void LogAdEvent(const std::string&, const std::string&, const std::string&) override {}
+    void LogAdPaidEvent(VeskoSDK::Ads::Core::AdService::AdValue) override {}
+    void LogAdNonDeterminePaidEvent(VeskoSDK::Ads::Core::AdService::AdValueNonDetermine) override {}
+
+    std::vector<std::string> events;
+    VeskoSDK::Ads::Runtime::FirebaseServices::RemoteConfig config;
+
+  protected:
+    void* RemoteConfigAs(const std::type_info& type) override {
+        return type == typeid(config) ? &config : nullptr;
+    }
+};

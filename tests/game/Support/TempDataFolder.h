@@ -1,0 +1,34 @@
+#pragma once
+// A fresh data folder for one test: the save store writes there, and both are put back afterwards.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/store/SaveStore.h"
+
+class TempDataFolder {
+  public:
+    TempDataFolder() : previous_(engine::Application::persistentDataPath()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "game-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+        engine::Application::SetPersistentDataPath(path_.string());
+        engine::SaveStore::ResetMain();
+    }
+    ~TempDataFolder() {
+        engine::SaveStore::ResetMain();
+        engine::Application::SetPersistentDataPath(previous_);
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    TempDataFolder(const TempDataFolder&) = delete;
+    TempDataFolder& operator=(const TempDataFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::string previous_;
+    std::filesystem::path path_;
+};

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/VeskoSDK/Ads/Runtime/FirebaseServices/FirebaseServiceVesko.h"
+#include "game/VeskoSDK/AnalyticsTestWorld.h"
+
+using VeskoSDK::Ads::Runtime::FirebaseServices::FirebaseServiceVesko;
+using platform::analytics::AnalyticsClient;
+
+namespace {
+
+// One launch of the game: a fresh engine and service over the same data folder, the preference
+// file read anew.
+int SendsOfOneRun(const char* eventName, int calls) {
+    engine::PreferenceStore::ResetMain();
+    engine::Engine engine;
+    auto service = std::make_shared<FirebaseServiceVesko>(false);
+    for (int i = 0; i < calls; ++i) service->LogEventFTUE(eventName, {});
+    int sent = 0;
+    for (const auto& event : AnalyticsClient::Current().Events()) {
+        EXPECT_EQ(event.parameters, Texts({{"empty", "empty"}}));
+        sent += event.name == eventName;
+    }
+    return sent;
+}
+
+TEST(FirebaseServiceFtueTest, AOneTimeEventIsSentOncePerInstallation) {
+    StandInDataFolder data;
+    EXPECT_EQ(SendsOfOneRun("FTUE_open_box", 2), 1);
+    EXPECT_EQ(SendsOfOneRun("FTUE_open_box", 1), 0) << "a second launch on the same preference file";
+    EXPECT_EQ(SendsOfOneRun("FTUE_user_playtime_3m", 1), 1) << "each event has its own key";
+    EXPECT_EQ(engine::PreferenceStore::Main().GetInt("FTUE_open_box"), 1);
+
+    engine::PreferenceStore::ResetMain();
+    std::filesystem::remove(data.File("prefs.json"));  // the app's data cleared
+    EXPECT_EQ(SendsOfOneRun("FTUE_open_box", 1), 1);
+}
+
+TEST(FirebaseServiceFtueTest, AFailedSendIsNotRememberedAsSent) {
+    StandInDataFolder data;
+    data.Write("remote_config.json", R"({"log_event_throws": true})");
+    EXPECT_EQ(SendsOfOneRun("FTUE_open_box", 1), 0);
+    EXPECT_FALSE(engine::PreferenceStore::Main().HasKey("FTUE_open_box"));
+    data.Write("remote_config.json", "{}");
+    EXPECT_EQ(SendsOfOneRun("FTUE_open_box", 1), 1);
+}
+
+}  // namespace
