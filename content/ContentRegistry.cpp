@@ -1,5 +1,6 @@
 #include "content/ContentRegistry.h"
 
+#include "content/Demo/IconSheetScene.h"
 #include "content/Demo/UIDemoScene.h"
 #include "content/Sdk/AdvertLayerBuilder.h"
 #include "content/Services/GlobalServiceSetUp.h"
@@ -20,6 +21,7 @@ void RegisterScenes(engine::Engine& engine) {
         GlobalServicesStarter::Build();
     });
     engine.RegisterScene("UIDemo", BuildUIDemoScene);
+    engine.RegisterScene("IconSheet", BuildIconSheetScene);
 }
 
 std::string FirstScene() { return "Empty"; }
