@@ -9,6 +9,8 @@ void GlobalServicesStarter::Build() {
     engine::SceneObject::Create("GlobalServicesStarter")->AddComponent<GlobalServicesStarter>();
 }
 
-void GlobalServicesStarter::Awake() { ServiceContainer::Global(); }
+void GlobalServicesStarter::Awake() {
+    ServiceContainer::Global();
+}
 
 }  // namespace content

@@ -23,7 +23,8 @@ engine::SceneObject* BuildGameManager(engine::Transform* parent, const std::stri
     root->AddComponent<Tolvarin::Manager::GameManager>();
 
     // Starts opaque: the manager uncovers the first scene when it starts.
-    auto* cover = engine::RectTransform::Create("SceneTransition", root->transform(), engine::RectDef::Stretch());
+    auto* cover =
+        engine::RectTransform::Create("SceneTransition", root->transform(), engine::RectDef::Stretch());
     cover->sceneObject()->AddComponent<engine::Canvas>(engine::CanvasDef{.sortingOrder = kCoverSortingOrder});
     cover->sceneObject()->AddComponent<engine::FadeGroup>(engine::FadeGroupDef{.alpha = 1});
     cover->sceneObject()->AddComponent<engine::Image>(engine::ImageDef{.color = kCoverColor});
@@ -33,6 +34,8 @@ engine::SceneObject* BuildGameManager(engine::Transform* parent, const std::stri
 
 }  // namespace
 
-engine::Template GameManagerTemplate() { return engine::Template("GameManager", BuildGameManager); }
+engine::Template GameManagerTemplate() {
+    return engine::Template("GameManager", BuildGameManager);
+}
 
 }  // namespace content

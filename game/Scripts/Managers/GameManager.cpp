@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/store/SaveStore.h"
+#include "game/Scripts/Runtime/WaitForMember.h"
 #include "game/Scripts/Utils/Configs/GameConfig.h"
 
 namespace Tolvarin::Manager {
@@ -26,7 +27,9 @@ void GameManager::OnApplicationPause(bool paused) {
     if (paused) SaveData();
 }
 
-void GameManager::OnApplicationQuit() { SaveData(); }
+void GameManager::OnApplicationQuit() {
+    SaveData();
+}
 
 void GameManager::LoadData() {
     userData = engine::SaveStore::Main().Load<Brasko::UserData>(SaveUserDataKey, Brasko::UserData{});
@@ -42,8 +45,8 @@ SceneTransition* GameManager::Cover() {
     if (!sceneTransition) sceneTransition = GetComponentInChildren<SceneTransition>(true);
     if (!sceneTransition && !reportedMissingCover_) {
         reportedMissingCover_ = true;
-        engine::Log::Error("GameManager: no SceneTransition among the children of '{}'; scenes change uncovered",
-                           name());
+        engine::Log::Error(
+            "GameManager: no SceneTransition among the children of '{}'; scenes change uncovered", name());
     }
     return sceneTransition.Get();
 }
@@ -62,9 +65,20 @@ void GameManager::PlayLevel(int level) {
     LoadScene(GameConfig::MAIN_SCENE, "", "");
 }
 
-void GameManager::ReloadScene() { LoadScene(engine::Engine::Current().activeScene().name(), "", ""); }
+void GameManager::ReloadScene() {
+    LoadScene(engine::Engine::Current().activeScene().name(), "", "");
+}
 
-void GameManager::LoadLastScene() { LoadScene(lastScene, "", lastSceneConfig); }
+void GameManager::LoadLastScene() {
+    LoadScene(lastScene, "", lastSceneConfig);
+}
+
+bool GameManager::ReadyToShow() const {
+    // The new scene may show only behind a fully shown cover, however early it finished loading.
+    SceneTransition* cover = sceneTransition.Get();
+    return loading_->progress() >= 0.9f &&
+           (!cover || cover->CurrentState() == SceneTransition::State::FadeIn);
+}
 
 engine::Routine GameManager::LoadSceneRoutine(std::string sceneName) {
     isLoadingScene = true;
@@ -74,14 +88,11 @@ engine::Routine GameManager::LoadSceneRoutine(std::string sceneName) {
         co_return;
     }
     load->allowSceneActivation = false;
-    SceneTransition* cover = Cover();
-    if (cover) cover->FadeIn(kSceneFadeSeconds);
-    // The new scene may show only behind a fully shown cover, however early it finished loading.
-    auto readyToShow = [this, load] {
-        SceneTransition* shown = sceneTransition.Get();
-        return load->progress() >= 0.9f && (!shown || shown->CurrentState() == SceneTransition::State::FadeIn);
-    };
-    co_await engine::WaitUntil{readyToShow};
+    loading_ = load;
+    if (SceneTransition* cover = Cover()) cover->FadeIn(kSceneFadeSeconds);
+    const Runtime::WaitForMember<GameManager> readyToShow{this, &GameManager::ReadyToShow};
+    co_await readyToShow;
+    loading_.reset();
     load->allowSceneActivation = true;
     if (SceneTransition* shown = sceneTransition.Get()) shown->FadeOut(kSceneFadeSeconds);
     isLoadingScene = false;

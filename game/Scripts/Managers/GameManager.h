@@ -49,7 +49,8 @@ class GameManager : public engine::Component {
 
     // Loads `sceneName` behind the cover: it activates only once the cover is fully shown. Ignored
     // while another load runs. The active scene's name becomes LastScene.
-    void LoadScene(const std::string& sceneName, const std::string& lastConfig, const std::string& nextConfig);
+    void LoadScene(const std::string& sceneName, const std::string& lastConfig,
+                   const std::string& nextConfig);
     void PlayLevel(int level);
     void ReloadScene();
     void LoadLastScene();
@@ -69,11 +70,13 @@ class GameManager : public engine::Component {
 
   private:
     engine::Routine LoadSceneRoutine(std::string sceneName);
+    bool ReadyToShow() const;
 
     std::string lastScene;
     std::string lastSceneConfig;
     std::string nextSceneConfig;
     bool isLoadingScene = false;
+    std::shared_ptr<engine::AsyncOperation> loading_;  // the load waiting for the cover
     engine::Ref<SceneTransition> sceneTransition;
     int openGameCount = 0;
     bool endWaitFirebaseRemote = false;

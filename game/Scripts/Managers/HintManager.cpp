@@ -10,7 +10,9 @@
 namespace Tolvarin::Manager {
 namespace {
 
-int ClampToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX)); }
+int ClampToInt(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/store/SaveStore.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
+#include "game/Scripts/Runtime/WaitForMember.h"
 #include "game/Scripts/Utils/Brasko/GameUtilities.h"
 #include "game/Scripts/Utils/ServiceContainer/ServiceContainer.h"
 #include "game/VeskoSDK/Ads/Core/FirebaseService.h"
@@ -23,7 +24,8 @@ MissionManager::MissionManager(Runtime::AsyncProcessor* processor) : asyncProces
     gameManager = ServiceContainer::Global().Get<GameManager>();
     missionCount = engine::SaveStore::Main().Load<int>(MissionCountSaveKey, 0);
     StartWaitForNextMission();
-    unlockListener = ElementsSO::Instance().AddListenerToUnlockEvent([this](int id) { OnUnlockedElement(id); }, -1);
+    unlockListener =
+        ElementsSO::Instance().AddListenerToUnlockEvent([this](int id) { OnUnlockedElement(id); }, -1);
 }
 
 MissionManager::~MissionManager() {
@@ -40,7 +42,9 @@ void MissionManager::AcceptMission() {
     StartMission();
 }
 
-void MissionManager::EndedMission() { EndMission(); }
+void MissionManager::EndedMission() {
+    EndMission();
+}
 
 void MissionManager::UseSupportMission() {
     if (!IsState(State::Countdown)) return;
@@ -49,7 +53,9 @@ void MissionManager::UseSupportMission() {
     currentMission->useSupport = true;
 }
 
-void MissionManager::TurnOffMission() { canCreateNewMission = false; }
+void MissionManager::TurnOffMission() {
+    canCreateNewMission = false;
+}
 
 void MissionManager::TurnOnMission() {
     canCreateNewMission = true;
@@ -104,7 +110,8 @@ bool MissionManager::TryGetRandomTargetId(HiddenElement& result) const {
     // The first missions ask for early elements; group 2 also stands in for an empty group 1.
     if (missionCount <= 3 && AnyFiliaWithIdCanCreate(1, hiddenElements, result)) return true;
     if (missionCount <= 10 && AnyFiliaWithIdCanCreate(2, hiddenElements, result)) return true;
-    result = hiddenElements[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(hiddenElements.size())))];
+    result = hiddenElements[static_cast<size_t>(
+        engine::Random::Range(0, static_cast<int>(hiddenElements.size())))];
     return true;
 }
 
@@ -151,17 +158,25 @@ void MissionManager::StartWaitForNextMission() {
     delayMissionCor = processor->StartRoutine(WaitForNextMission());
 }
 
+bool MissionManager::TutorialDone() const {
+    GameManager* manager = gameManager.Get();
+    return manager && manager->IsSuccessTutorial();
+}
+
+bool MissionManager::RemoteWaitOver() const {
+    GameManager* manager = gameManager.Get();
+    return manager && manager->EndWaitFirebaseRemote();
+}
+
+bool MissionManager::SupportedOrEnded() const {
+    return !currentMission || currentMission->useSupport || currentMission->currentState == State::Ended;
+}
+
 engine::Routine MissionManager::WaitForNextMission() {
-    auto tutorialDone = [this] {
-        GameManager* manager = gameManager.Get();
-        return manager && manager->IsSuccessTutorial();
-    };
-    co_await engine::WaitUntil{tutorialDone};
-    auto remoteWaitOver = [this] {
-        GameManager* manager = gameManager.Get();
-        return manager && manager->EndWaitFirebaseRemote();
-    };
-    co_await engine::WaitUntil{remoteWaitOver};
+    const Runtime::WaitForMember<MissionManager> tutorialDone{this, &MissionManager::TutorialDone};
+    co_await tutorialDone;
+    const Runtime::WaitForMember<MissionManager> remoteWaitOver{this, &MissionManager::RemoteWaitOver};
+    co_await remoteWaitOver;
     co_await Brasko::GameUtilities::GetWait(NextMissionDelay());
     CreateNewMission();
 }
@@ -193,10 +208,9 @@ engine::Routine MissionManager::Countdown_IE() {
             co_return;
         }
         OnMissionFailed.Invoke();
-        auto supportedOrEnded = [this] {
-            return !currentMission || currentMission->useSupport || currentMission->currentState == State::Ended;
-        };
-        co_await engine::WaitUntil{supportedOrEnded};
+        const Runtime::WaitForMember<MissionManager> supportedOrEnded{this,
+                                                                      &MissionManager::SupportedOrEnded};
+        co_await supportedOrEnded;
     }
 }
 

@@ -89,13 +89,19 @@ class MissionManager {
     void CreateNewMission();
     std::optional<Mission> CreateRandomMission() const;
     bool TryGetRandomTargetId(Core::Elements::HiddenElement& result) const;
-    static bool AnyFiliaWithIdCanCreate(int filiaId, const std::vector<Core::Elements::HiddenElement>& hiddenElements,
+    static bool AnyFiliaWithIdCanCreate(int filiaId,
+                                        const std::vector<Core::Elements::HiddenElement>& hiddenElements,
                                         Core::Elements::HiddenElement& result);
     void StartMission();
     void EndMission();
     void StartWaitForNextMission();
-    bool IsState(Mission::State state) const { return currentMission && currentMission->currentState == state; }
+    bool IsState(Mission::State state) const {
+        return currentMission && currentMission->currentState == state;
+    }
 
+    bool TutorialDone() const;
+    bool RemoteWaitOver() const;
+    bool SupportedOrEnded() const;
     engine::Routine WaitForNextMission();
     engine::Routine Countdown_IE();
     // The wait before the next offer, in seconds of game time, from the remote configuration.

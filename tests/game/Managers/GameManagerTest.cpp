@@ -84,7 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GameManagerSaveTable,
     ::testing::Values(SaveCase{"Pause", [](engine::Engine& e) { e.SetPaused(true); }, true},
                       SaveCase{"Quit", [](engine::Engine& e) { e.Quit(); }, true},
-                      SaveCase{"FramesGoBy", [](engine::Engine& e) { for (int i = 0; i < 120; ++i) e.Step(kFrame); },
+                      SaveCase{"FramesGoBy",
+                               [](engine::Engine& e) {
+                                   for (int i = 0; i < 120; ++i) e.Step(kFrame);
+                               },
                                false},
                       SaveCase{"FocusLost", [](engine::Engine& e) { e.SetFocused(false); }, false}),
     [](const auto& test) { return std::string(test.param.name); });
@@ -127,8 +130,10 @@ TEST_P(GameManagerLoadTable, TheSceneActivatesOnlyBehindAFullyShownCover) {
     int shownAt = -1, activatedAt = -1;
     for (int frame = 0; frame < 120 && activatedAt < 0; ++frame) {
         world->Step(kFrame);
-        if (world->activeScene().name() == "Board") activatedAt = frame;
-        else if (shownAt < 0 && cover->CurrentState() == SceneTransition::State::FadeIn) shownAt = frame;
+        if (world->activeScene().name() == "Board")
+            activatedAt = frame;
+        else if (shownAt < 0 && cover->CurrentState() == SceneTransition::State::FadeIn)
+            shownAt = frame;
     }
     ASSERT_GE(shownAt, 10) << "the cover takes 0.3 s to show";
     EXPECT_EQ(activatedAt, shownAt + 1) << "allowed in the routine step after the cover is shown";

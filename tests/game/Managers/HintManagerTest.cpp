@@ -22,8 +22,10 @@ class HintManagerTest : public ProgressionTest {
         auto hints = std::make_unique<HintManager>(NewProcessor());
         timeEvents.clear();
         countEvents.clear();
-        subscriptions.emplace_back(hints->OnTimeToFreeChanged.Subscribe([this](int left) { timeEvents.push_back(left); }));
-        subscriptions.emplace_back(hints->OnHintCountChanged.Subscribe([this](int count) { countEvents.push_back(count); }));
+        subscriptions.emplace_back(
+            hints->OnTimeToFreeChanged.Subscribe([this](int left) { timeEvents.push_back(left); }));
+        subscriptions.emplace_back(
+            hints->OnHintCountChanged.Subscribe([this](int count) { countEvents.push_back(count); }));
         return hints;
     }
     std::vector<int> timeEvents;
@@ -162,9 +164,9 @@ TEST(HintManagerSeconds, WholeSecondsAreTruncatedTowardZero) {
     struct Row {
         milliseconds from, to;
         int64_t whole;
-    } rows[] = {{milliseconds(0), milliseconds(1999), 1},     {milliseconds(200), milliseconds(1100), 0},
-                {milliseconds(1100), milliseconds(200), 0},   {milliseconds(2500), milliseconds(0), -2},
-                {milliseconds(-700), milliseconds(300), 1},   {milliseconds(0), milliseconds(-1000), -1}};
+    } rows[] = {{milliseconds(0), milliseconds(1999), 1},   {milliseconds(200), milliseconds(1100), 0},
+                {milliseconds(1100), milliseconds(200), 0}, {milliseconds(2500), milliseconds(0), -2},
+                {milliseconds(-700), milliseconds(300), 1}, {milliseconds(0), milliseconds(-1000), -1}};
     for (const Row& row : rows)
         EXPECT_EQ(HintManager::WholeSecondsBetween(kNow + row.from, kNow + row.to), row.whole)
             << row.from.count() << " -> " << row.to.count();

@@ -152,7 +152,8 @@ TEST_F(MissionManagerTest, AcceptingSavesTheCountBeforeTheCountdownStarts) {
     LaunchWithOffer();
     std::vector<int> savedAtFirstTick;
     engine::ScopedSubscription probe = missions->OnChangeCountdown.Subscribe([&](int) {
-        if (savedAtFirstTick.empty()) savedAtFirstTick.push_back(OnDisk().Load<int>(MissionManager::MissionCountSaveKey, 0));
+        if (savedAtFirstTick.empty())
+            savedAtFirstTick.push_back(OnDisk().Load<int>(MissionManager::MissionCountSaveKey, 0));
     });
     missions->AcceptMission();
     EXPECT_EQ(Take(), (Log{"CD(120)", "Started"}));
@@ -199,7 +200,7 @@ TEST_F(MissionManagerTest, RunningOutFailsOnceThenSupportGivesSixtySecondsAndThe
     missions->UseSupportMission();
     EXPECT_EQ(Take(), Log{"CD(60)"});
     EXPECT_TRUE(missions->CurrentMission()->useSupport);
-    Seconds(60);
+    Seconds(60 + kStep);  // counting resumes in the frame after the grant
     EXPECT_EQ(Take(), Join({Countdown(59, 0), {"Ended"}}));
     EXPECT_EQ(CurrentState(), State::Ended);
 }
@@ -306,8 +307,8 @@ TEST_F(MissionManagerTest, ABadServerWaitFallsBackSoMissionsStillCome) {
 struct TargetCase {
     const char* name;
     int missionCount;
-    const char* filia;        // the catalogue's mission groups
-    std::set<int> allowed;    // the targets that come out, each at least once over the draws
+    const char* filia;      // the catalogue's mission groups
+    std::set<int> allowed;  // the targets that come out, each at least once over the draws
 };
 
 class MissionTargetTable : public MissionManagerTest, public ::testing::WithParamInterface<TargetCase> {};
@@ -318,7 +319,8 @@ TEST_P(MissionTargetTable, TheCountPicksTheGroupTheTargetComesFrom) {
     auto at = catalogue.find("\"filiaDict\"");
     catalogue = catalogue.substr(0, at) + "\"filiaDict\": " + c.filia + "\n}";
     engine::Resources::SetText("ElementsSO", catalogue);
-    SaveBeforeLaunch([&](engine::SaveStore& s) { s.Save(MissionManager::MissionCountSaveKey, c.missionCount); });
+    SaveBeforeLaunch(
+        [&](engine::SaveStore& s) { s.Save(MissionManager::MissionCountSaveKey, c.missionCount); });
     Launch();
     missions->TurnOffMission();
     std::set<int> seen;
@@ -334,12 +336,18 @@ TEST_P(MissionTargetTable, TheCountPicksTheGroupTheTargetComesFrom) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MissionTargetTable,
     ::testing::Values(
-        TargetCase{"Count3FromGroup1", 3, R"([{"group": 1, "ids": [5, 7]}, {"group": 2, "ids": [6]}])", {5, 7}},
-        TargetCase{"Count4FromGroup2", 4, R"([{"group": 1, "ids": [5]}, {"group": 2, "ids": [9, 6, 8]}])", {6, 8}},
-        TargetCase{"LowCountWithNothingMakeableInGroup1", 0, R"([{"group": 1, "ids": [9]}, {"group": 2, "ids": [8]}])",
+        TargetCase{
+            "Count3FromGroup1", 3, R"([{"group": 1, "ids": [5, 7]}, {"group": 2, "ids": [6]}])", {5, 7}},
+        TargetCase{
+            "Count4FromGroup2", 4, R"([{"group": 1, "ids": [5]}, {"group": 2, "ids": [9, 6, 8]}])", {6, 8}},
+        TargetCase{"LowCountWithNothingMakeableInGroup1",
+                   0,
+                   R"([{"group": 1, "ids": [9]}, {"group": 2, "ids": [8]}])",
                    {8}},
         TargetCase{"Count10StillGroup2", 10, R"([{"group": 1, "ids": [5]}, {"group": 2, "ids": [7]}])", {7}},
-        TargetCase{"Count11AnyHiddenElement", 11, R"([{"group": 1, "ids": [5]}, {"group": 2, "ids": [6]}])",
+        TargetCase{"Count11AnyHiddenElement",
+                   11,
+                   R"([{"group": 1, "ids": [5]}, {"group": 2, "ids": [6]}])",
                    {5, 6, 7, 8}},
         TargetCase{"NoGroupsAnyHiddenElement", 0, "[]", {5, 6, 7, 8}}),
     [](const auto& test) { return std::string(test.param.name); });

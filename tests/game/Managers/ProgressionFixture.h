@@ -85,7 +85,8 @@ class ProgressionTest : public ::testing::Test {
 
     // A carrier like the one the registry's set-up makes.
     Tolvarin::Runtime::AsyncProcessor* NewProcessor() {
-        return engine::SceneObject::Create("AsyncProcessor")->AddComponent<Tolvarin::Runtime::AsyncProcessor>();
+        return engine::SceneObject::Create("AsyncProcessor")
+            ->AddComponent<Tolvarin::Runtime::AsyncProcessor>();
     }
 
     // The save file as the next launch would read it (not the store's memory).

@@ -17,7 +17,8 @@ TEST_F(SortModeManagerTest, ANewModeIsSavedAndAnnouncedTheCurrentOneChangesNothi
     SortModeManager sort;
     EXPECT_EQ(sort.CurrentSortMode(), SortModeEnum::Discovery) << "with no save entry";
     std::vector<SortModeEnum> heard;
-    engine::ScopedSubscription listening = sort.OnSortModeChanged.Subscribe([&](SortModeEnum m) { heard.push_back(m); });
+    engine::ScopedSubscription listening =
+        sort.OnSortModeChanged.Subscribe([&](SortModeEnum m) { heard.push_back(m); });
 
     sort.ChangeSortMode(SortModeEnum::Discovery);
     EXPECT_FALSE(OnDisk().HasKey(SortModeManager::SortModeSaveKey));
@@ -26,8 +27,10 @@ TEST_F(SortModeManagerTest, ANewModeIsSavedAndAnnouncedTheCurrentOneChangesNothi
     sort.ChangeSortMode(SortModeEnum::Alphabetically);
     sort.ChangeSortMode(SortModeEnum::Alphabetically);
     EXPECT_EQ(heard, std::vector<SortModeEnum>{SortModeEnum::Alphabetically});
-    EXPECT_EQ(OnDisk().Load(SortModeManager::SortModeSaveKey, SortModeEnum::Discovery), SortModeEnum::Alphabetically);
-    EXPECT_EQ(SortModeManager().CurrentSortMode(), SortModeEnum::Alphabetically) << "the next run reads it back";
+    EXPECT_EQ(OnDisk().Load(SortModeManager::SortModeSaveKey, SortModeEnum::Discovery),
+              SortModeEnum::Alphabetically);
+    EXPECT_EQ(SortModeManager().CurrentSortMode(), SortModeEnum::Alphabetically)
+        << "the next run reads it back";
 }
 
 TEST_F(SortModeManagerTest, AnUnknownSavedModeSortsByDiscovery) {

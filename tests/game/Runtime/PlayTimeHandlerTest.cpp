@@ -21,14 +21,23 @@ TEST(PlayTimeMilestones, OnlyTheExactSecondsOfAMilestoneNameAnEvent) {
     struct Row {
         int seconds;
         std::optional<std::string> event;
-    } rows[] = {{179, std::nullopt},         {180, "FTUE_user_playtime_3m"},  {181, std::nullopt},
-                {300, "FTUE_user_playtime_5m"}, {600, "FTUE_user_playtime_10m"}, {900, "FTUE_user_playtime_15m"},
-                {1200, "FTUE_user_playtime_20m"}, {1500, "FTUE_user_playtime_25m"}, {1800, "FTUE_user_playtime_30m"},
-                {2100, "FTUE_user_playtime_35m"}, {2101, std::nullopt},   {0, std::nullopt},
+    } rows[] = {{179, std::nullopt},
+                {180, "FTUE_user_playtime_3m"},
+                {181, std::nullopt},
+                {300, "FTUE_user_playtime_5m"},
+                {600, "FTUE_user_playtime_10m"},
+                {900, "FTUE_user_playtime_15m"},
+                {1200, "FTUE_user_playtime_20m"},
+                {1500, "FTUE_user_playtime_25m"},
+                {1800, "FTUE_user_playtime_30m"},
+                {2100, "FTUE_user_playtime_35m"},
+                {2101, std::nullopt},
+                {0, std::nullopt},
                 {-180, std::nullopt}};
     for (const Row& row : rows) {
         auto event = PlayTimeHandler::MilestoneEvent(row.seconds);
-        EXPECT_EQ(event ? std::optional<std::string>(std::string(*event)) : std::nullopt, row.event) << row.seconds;
+        EXPECT_EQ(event ? std::optional<std::string>(std::string(*event)) : std::nullopt, row.event)
+            << row.seconds;
     }
 }
 

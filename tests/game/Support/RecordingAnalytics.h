@@ -16,7 +16,8 @@ class RecordingAnalytics : public VeskoSDK::Ads::Core::FirebaseService {
     ~RecordingAnalytics() override { SetInstance(nullptr); }
 
     void Init() override {}
-    bool LogEvent(const std::string& eventName, const std::vector<VeskoSDK::Ads::Core::EventParameter>&) override {
+    bool LogEvent(const std::string& eventName,
+                  const std::vector<VeskoSDK::Ads::Core::EventParameter>&) override {
         events.push_back(eventName);
         return true;
     }

@@ -62,20 +62,21 @@ TEST_F(GlobalSetUpTest, BuildsEveryServiceInTheSetUpOrderAndStartsTheMusic) {
 
     std::vector<std::string> types;
     for (const ServiceObject& s : global.RegisteredServices()) types.push_back(s.type()->fullName());
-    EXPECT_EQ(types, (std::vector<std::string>{
-                         "Tolvarin.Runtime.AsyncProcessor", "Tolvarin.Manager.GameManager",
-                         "Tolvarin.Manager.SortModeManager", "Tolvarin.Manager.SoundHandler",
-                         "Tolvarin.Manager.MusicHandler", "Tolvarin.Manager.VibrationHandler",
-                         "Tolvarin.Manager.HintManager", "Tolvarin.Manager.MissionManager"}));
+    EXPECT_EQ(types,
+              (std::vector<std::string>{"Tolvarin.Runtime.AsyncProcessor", "Tolvarin.Manager.GameManager",
+                                        "Tolvarin.Manager.SortModeManager", "Tolvarin.Manager.SoundHandler",
+                                        "Tolvarin.Manager.MusicHandler", "Tolvarin.Manager.VibrationHandler",
+                                        "Tolvarin.Manager.HintManager", "Tolvarin.Manager.MissionManager"}));
     EXPECT_NE(global.Get<Tolvarin::Core::Interfaces::ISoundHandler>(), nullptr);
     EXPECT_NE(global.Get<Tolvarin::Core::Interfaces::IVibrationHandler>(), nullptr);
     EXPECT_NE(global.Get<Tolvarin::Manager::SortModeManager>(), nullptr);
 
     // The processor and the manager's copy, then three unregistered players, all under the holder.
     std::vector<std::string> children;
-    for (auto* child : global.sceneObject()->transform()->children()) children.push_back(child->sceneObject()->name());
-    EXPECT_EQ(children, (std::vector<std::string>{"AsyncProcessor", "GameManager", "AudioSource", "AudioSource",
-                                                  "AudioSource"}));
+    for (auto* child : global.sceneObject()->transform()->children())
+        children.push_back(child->sceneObject()->name());
+    EXPECT_EQ(children, (std::vector<std::string>{"AsyncProcessor", "GameManager", "AudioSource",
+                                                  "AudioSource", "AudioSource"}));
     auto* manager = global.Get<Tolvarin::Manager::GameManager>();
     ASSERT_NE(manager, nullptr);
     EXPECT_TRUE(manager->IsInitialized()) << "awake before the services after it are built";
@@ -88,7 +89,8 @@ TEST_F(GlobalSetUpTest, BuildsEveryServiceInTheSetUpOrderAndStartsTheMusic) {
     engine::SceneObject::Destroy(processor->sceneObject());
     EXPECT_EQ(engine.routines().RunningCount(), 0u);
 
-    auto* music = global.sceneObject()->transform()->children()[4]->sceneObject()->GetComponent<engine::AudioSource>();
+    auto* music =
+        global.sceneObject()->transform()->children()[4]->sceneObject()->GetComponent<engine::AudioSource>();
     ASSERT_NE(music, nullptr);
     ASSERT_NE(music->clip(), nullptr);
     EXPECT_EQ(music->clip()->name(), "BGM");

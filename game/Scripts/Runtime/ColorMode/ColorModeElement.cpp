@@ -11,7 +11,9 @@ void ColorModeElement::OnEnable() {
     update_ = ColorModeManagerSO::Instance().OnUpdate.Subscribe([this] { Apply(); });
 }
 
-void ColorModeElement::OnDisable() { update_.Reset(); }
+void ColorModeElement::OnDisable() {
+    update_.Reset();
+}
 
 void ColorModeElement::Apply() {
     if (!themeDataSO) return;

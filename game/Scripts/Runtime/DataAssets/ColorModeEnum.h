@@ -17,5 +17,6 @@ enum class ColorModeEnum : int32_t { Light = 0, Dark = 1 };
 template <>
 struct EnumNames<Tolvarin::Core::Enums::ColorModeEnum> {
     using E = Tolvarin::Core::Enums::ColorModeEnum;
-    static constexpr std::array<std::pair<std::string_view, E>, 2> values{{{"Light", E::Light}, {"Dark", E::Dark}}};
+    static constexpr std::array<std::pair<std::string_view, E>, 2> values{
+        {{"Light", E::Light}, {"Dark", E::Dark}}};
 };

@@ -27,7 +27,9 @@ ColorModeManagerSO& ColorModeManagerSO::Instance() {
     return *instance_;
 }
 
-void ColorModeManagerSO::ResetInstance() { instance_.reset(); }
+void ColorModeManagerSO::ResetInstance() {
+    instance_.reset();
+}
 
 void ColorModeManagerSO::Initialize() {
     colorModeEnum = LoadNamed(ColorModeSaveKey, Core::Enums::ColorModeEnum::Light);

@@ -1,21 +1,17 @@
 #include "game/Scripts/Runtime/DataAssets/ColorModeSO.h"
 
+#include <charconv>
 #include <cstdint>
+#include <system_error>
 
 namespace Tolvarin::Runtime::DataAssets {
 
 std::optional<engine::Color> ColorModeSO::ParseColor(const std::string& text) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
     uint32_t value = 0;
-    for (size_t i = 1; i < text.size(); ++i) {
-        char c = text[i];
-        uint32_t digit;
-        if (c >= '0' && c <= '9') digit = static_cast<uint32_t>(c - '0');
-        else if (c >= 'a' && c <= 'f') digit = static_cast<uint32_t>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') digit = static_cast<uint32_t>(c - 'A' + 10);
-        else return std::nullopt;
-        value = value << 4 | digit;
-    }
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data() + 1, end, value, 16);
+    if (error != std::errc() || stop != end) return std::nullopt;
     if (text.size() == 7) return engine::Color::Hex(value);
     return engine::Color::Hex(value >> 8, static_cast<float>(value & 0xff) / 255.0f);
 }
@@ -26,7 +22,8 @@ std::optional<ColorModeSO> ColorModeSO::FromJson(const nlohmann::json& object, s
         return std::nullopt;
     }
     ColorModeSO result;
-    for (auto [key, colour] : {std::pair{"lightMode", &result.lightMode}, std::pair{"darkMode", &result.darkMode}}) {
+    for (auto [key, colour] :
+         {std::pair{"lightMode", &result.lightMode}, std::pair{"darkMode", &result.darkMode}}) {
         auto it = object.find(key);
         std::optional<engine::Color> parsed;
         if (it != object.end() && it->is_string()) parsed = ParseColor(it->get<std::string>());

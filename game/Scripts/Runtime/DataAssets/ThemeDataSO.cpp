@@ -53,7 +53,7 @@ const ThemeDataSO::Data* ThemeDataSO::GetDataByTheme(ThemeColor theme) const {
 }
 
 std::vector<std::shared_ptr<const ThemeDataSO>> ThemeDataSO::ReadTables(const nlohmann::json& resource,
-                                                                          std::vector<std::string>& problems) {
+                                                                        std::vector<std::string>& problems) {
     std::vector<std::shared_ptr<const ThemeDataSO>> out;
     auto tables = resource.is_object() ? resource.find("tables") : resource.end();
     if (!resource.is_object() || tables == resource.end() || !tables->is_array()) {
@@ -89,13 +89,15 @@ std::shared_ptr<const ThemeDataSO> ThemeDataSO::Load(std::string_view name) {
         if (auto json = engine::Resources::LoadJson(kResourceName)) {
             std::vector<std::string> problems;
             // A repeated name keeps the first table, as a lookup by name would.
-            for (auto& table : ReadTables(*json, problems)) state.tables.emplace(table->name, std::move(table));
+            for (auto& table : ReadTables(*json, problems))
+                state.tables.emplace(table->name, std::move(table));
             if (!problems.empty())
-                engine::Log::Warning("ThemeDataSO: {} malformed entries ignored, the first: {}", problems.size(),
-                                     problems.front());
+                engine::Log::Warning("ThemeDataSO: {} malformed entries ignored, the first: {}",
+                                     problems.size(), problems.front());
         } else {
-            engine::Log::Error("ThemeDataSO: the theme tables '{}' are missing; themed widgets keep their colours",
-                               kResourceName);
+            engine::Log::Error(
+                "ThemeDataSO: the theme tables '{}' are missing; themed widgets keep their colours",
+                kResourceName);
         }
     }
     std::string key(name);
@@ -106,6 +108,8 @@ std::shared_ptr<const ThemeDataSO> ThemeDataSO::Load(std::string_view name) {
     return nullptr;
 }
 
-void ThemeDataSO::ResetLoaded() { State() = Loaded{}; }
+void ThemeDataSO::ResetLoaded() {
+    State() = Loaded{};
+}
 
 }  // namespace Tolvarin::Runtime::DataAssets

@@ -44,7 +44,7 @@ class ThemeDataSO {
     // Every table of a resource's JSON, in order; entries of the wrong shape are left out and listed
     // in `problems`.
     static std::vector<std::shared_ptr<const ThemeDataSO>> ReadTables(const nlohmann::json& resource,
-                                                                       std::vector<std::string>& problems);
+                                                                      std::vector<std::string>& problems);
 };
 
 }  // namespace Tolvarin::Runtime::DataAssets

@@ -29,7 +29,8 @@ struct SetterCase {
     int events;
 };
 
-class ColorModeSetterTable : public ColorModeManagerSOTest, public ::testing::WithParamInterface<SetterCase> {};
+class ColorModeSetterTable : public ColorModeManagerSOTest,
+                             public ::testing::WithParamInterface<SetterCase> {};
 
 TEST_P(ColorModeSetterTable, OnlyAChangeWritesAndAnnounces) {
     const SetterCase& c = GetParam();
@@ -43,27 +44,27 @@ TEST_P(ColorModeSetterTable, OnlyAChangeWritesAndAnnounces) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColorModeSetterTable,
-    ::testing::Values(
-        SetterCase{"SameMode", ColorModeManagerSO::ColorModeSaveKey,
-                   [](ColorModeManagerSO& m) { m.ChangeColorMode(ColorModeEnum::Light); }, -1, 0},
-        SetterCase{"DarkMode", ColorModeManagerSO::ColorModeSaveKey,
-                   [](ColorModeManagerSO& m) { m.ChangeColorMode(ColorModeEnum::Dark); }, 1, 1},
-        SetterCase{"DarkTwice", ColorModeManagerSO::ColorModeSaveKey,
-                   [](ColorModeManagerSO& m) {
-                       m.ChangeColorMode(ColorModeEnum::Dark);
-                       m.ChangeColorMode(ColorModeEnum::Dark);
-                   },
-                   1, 1},
-        SetterCase{"SameTheme", ColorModeManagerSO::ThemeColorSaveKey,
-                   [](ColorModeManagerSO& m) { m.ChangeThemeColor(ThemeColor::Red); }, -1, 0},
-        SetterCase{"BlueTheme", ColorModeManagerSO::ThemeColorSaveKey,
-                   [](ColorModeManagerSO& m) { m.ChangeThemeColor(ThemeColor::Blue); }, 2, 1},
-        SetterCase{"GreenThenBack", ColorModeManagerSO::ThemeColorSaveKey,
-                   [](ColorModeManagerSO& m) {
-                       m.ChangeThemeColor(ThemeColor::Green);
-                       m.ChangeThemeColor(ThemeColor::Red);
-                   },
-                   0, 2}),
+    ::testing::Values(SetterCase{"SameMode", ColorModeManagerSO::ColorModeSaveKey,
+                                 [](ColorModeManagerSO& m) { m.ChangeColorMode(ColorModeEnum::Light); }, -1,
+                                 0},
+                      SetterCase{"DarkMode", ColorModeManagerSO::ColorModeSaveKey,
+                                 [](ColorModeManagerSO& m) { m.ChangeColorMode(ColorModeEnum::Dark); }, 1, 1},
+                      SetterCase{"DarkTwice", ColorModeManagerSO::ColorModeSaveKey,
+                                 [](ColorModeManagerSO& m) {
+                                     m.ChangeColorMode(ColorModeEnum::Dark);
+                                     m.ChangeColorMode(ColorModeEnum::Dark);
+                                 },
+                                 1, 1},
+                      SetterCase{"SameTheme", ColorModeManagerSO::ThemeColorSaveKey,
+                                 [](ColorModeManagerSO& m) { m.ChangeThemeColor(ThemeColor::Red); }, -1, 0},
+                      SetterCase{"BlueTheme", ColorModeManagerSO::ThemeColorSaveKey,
+                                 [](ColorModeManagerSO& m) { m.ChangeThemeColor(ThemeColor::Blue); }, 2, 1},
+                      SetterCase{"GreenThenBack", ColorModeManagerSO::ThemeColorSaveKey,
+                                 [](ColorModeManagerSO& m) {
+                                     m.ChangeThemeColor(ThemeColor::Green);
+                                     m.ChangeThemeColor(ThemeColor::Red);
+                                 },
+                                 0, 2}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ColorModeManagerSOTest, TheNextRunReadsTheSavedValuesAndRejectsUnknownOnes) {

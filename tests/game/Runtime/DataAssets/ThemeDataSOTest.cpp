@@ -28,12 +28,9 @@ TEST_F(ThemeDataSOTest, ColoursReadAsSixOrEightHexDigits) {
     struct Row {
         const char* text;
         std::optional<Color> colour;
-    } rows[] = {{"#FF8000", Color::Hex(0xFF8000)},
-                {"#ff800080", Color::Hex(0xFF8000, 128 / 255.0f)},
-                {"FF8000", std::nullopt},
-                {"#FF80", std::nullopt},
-                {"#GG8000", std::nullopt},
-                {"", std::nullopt}};
+    } rows[] = {{"#FF8000", Color::Hex(0xFF8000)}, {"#ff800080", Color::Hex(0xFF8000, 128 / 255.0f)},
+                {"FF8000", std::nullopt},          {"#FF80", std::nullopt},
+                {"#GG8000", std::nullopt},         {"", std::nullopt}};
     for (const Row& row : rows) EXPECT_EQ(ColorModeSO::ParseColor(row.text), row.colour) << row.text;
 }
 
@@ -50,7 +47,8 @@ TEST_F(ThemeDataSOTest, MalformedEntriesAreSkippedAndNamedOnce) {
     EXPECT_EQ(panel->GetDataByTheme(ThemeColor::Green), nullptr);
     EXPECT_EQ(panel->GetDataByTheme(ThemeColor::Blue)->colorModeSO->GetColorByMode(ColorModeEnum::Dark),
               Color::Hex(0x000033));
-    EXPECT_EQ(log.Count("ThemeDataSO: 3 malformed entries ignored, the first: table 'Panel': \"themeColor\""), 1);
+    EXPECT_EQ(log.Count("ThemeDataSO: 3 malformed entries ignored, the first: table 'Panel': \"themeColor\""),
+              1);
     EXPECT_EQ(ThemeDataSO::Load("Panel"), panel) << "read once";
 }
 
@@ -91,8 +89,11 @@ TEST_F(ThemeDataSOTest, TheShippedTablesCoverEveryThemeWithReadableText) {
     struct Pair {
         const char* text;
         const char* surface;
-    } readable[] = {{"PrimaryText", "Panel"},     {"PrimaryText", "Background"}, {"SecondaryText", "Panel"},
-                    {"SecondaryText", "Background"}, {"AccentText", "Accent"}};
+    } readable[] = {{"PrimaryText", "Panel"},
+                    {"PrimaryText", "Background"},
+                    {"SecondaryText", "Panel"},
+                    {"SecondaryText", "Background"},
+                    {"AccentText", "Accent"}};
     for (const Pair& pair : readable) {
         const ThemeDataSO* text = find(pair.text);
         const ThemeDataSO* surface = find(pair.surface);

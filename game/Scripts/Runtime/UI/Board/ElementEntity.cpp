@@ -3,20 +3,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UITweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Scripts/Runtime/UI/Board/ElementArtView.h"
 #include "game/Scripts/Utils/Brasko/GameUtils.h"
 
 namespace Tolvarin::Runtime::UI {
-
-namespace {
-
-engine::Tween FadeTo(engine::FadeGroup* group, float alpha, float seconds) {
-    using engine::FadeGroup;
-    return engine::Tweens::To(group, &FadeGroup::alpha, &FadeGroup::SetAlpha, alpha, seconds);
-}
-
-}  // namespace
 
 void ElementEntity::Awake() { canvasGroup = GetComponent<engine::FadeGroup>(); }
 
@@ -58,7 +50,7 @@ void ElementEntity::OutPoolAnim() {
     StopOwnTweens();
     if (engine::FadeGroup* group = canvasGroup.Get()) {
         group->SetAlpha(0.5f);
-        FadeTo(group, 1, 0.15f);
+        engine::Tweens::Fade(group, 1, 0.15f);
     }
     transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
     engine::Tweens::Scale(transform(), 1.0f, 0.15f).SetEase(engine::Ease::OutBack);
@@ -66,7 +58,7 @@ void ElementEntity::OutPoolAnim() {
 
 void ElementEntity::InPoolAnim(bool useInBack) {
     StopOwnTweens();
-    if (engine::FadeGroup* group = canvasGroup.Get()) FadeTo(group, 0, 0.4f).SetEase(engine::Ease::InQuart);
+    if (engine::FadeGroup* group = canvasGroup.Get()) engine::Tweens::Fade(group, 0, 0.4f).SetEase(engine::Ease::InQuart);
     Highlight(ElementHightlightType::None);
     engine::Tweens::Scale(transform(), 0.0f, 0.3f)
         .SetEase(useInBack ? engine::Ease::InBack : engine::Ease::InOutSine)

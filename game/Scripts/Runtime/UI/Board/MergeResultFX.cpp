@@ -6,16 +6,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UITweens.h"
 #include "game/Scripts/Runtime/UI/Board/ElementArtView.h"
 
 namespace Tolvarin::Runtime::UI {
-
-namespace {
-
-float AlphaOf(engine::Image& image) { return image.color().a; }
-void SetAlphaOf(engine::Image& image, float alpha) { image.SetAlpha(alpha); }
-
-}  // namespace
 
 engine::Image* MergeResultFX::TakeIcon() {
     while (!pool.empty()) {
@@ -53,7 +47,7 @@ void MergeResultFX::ShowFx(int id, engine::Vec2 startPos, engine::Vec2 endPos) {
             MergeResultFX* fx = self.Get();
             engine::Image* img = icon.Get();
             if (!fx || !img) return;
-            engine::Tweens::To(img, &AlphaOf, &SetAlphaOf, 0.0f, fx->time)
+            engine::Tweens::Fade(img, 0, fx->time)
                 .SetEase(engine::Ease::InQuad)
                 .OnComplete([self, icon] {
                     if (MergeResultFX* owner = self.Get())
