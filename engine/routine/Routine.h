@@ -26,12 +26,21 @@ struct WaitForSecondsRealtime {
 };
 struct NextFrame {};
 struct WaitForEndOfFrame {};
+// The condition is kept as written (a lambda stays a lambda) and only becomes a std::function inside
+// the routine's promise: g++ 12 may destroy a temporary of a co_await expression twice, which is
+// harmless for a lambda capturing references but not for a std::function.
+template <typename F = std::function<bool()>>
 struct WaitUntil {
-    std::function<bool()> condition;
+    F condition;
 };
+template <typename F>
+WaitUntil(F) -> WaitUntil<F>;
+template <typename F = std::function<bool()>>
 struct WaitWhile {
-    std::function<bool()> condition;
+    F condition;
 };
+template <typename F>
+WaitWhile(F) -> WaitWhile<F>;
 
 template <typename T>
 concept CustomWait = requires(const T& t) {
@@ -74,13 +83,15 @@ public:
         Suspend await_transform(WaitForSecondsRealtime w) { return Set(WaitKind::RealSeconds, w.seconds); }
         Suspend await_transform(NextFrame) { return Set(WaitKind::NextFrame, 0); }
         Suspend await_transform(WaitForEndOfFrame) { return Set(WaitKind::EndOfFrame, 0); }
-        Suspend await_transform(WaitUntil w) {
-            if (!w.condition || w.condition()) return {true};
-            return SetCondition([c = std::move(w.condition)] { return !c(); });
+        template <typename F>
+        Suspend await_transform(const WaitUntil<F>& w) {
+            if (!Callable(w.condition) || w.condition()) return {true};
+            return SetCondition([c = w.condition]() mutable { return !static_cast<bool>(c()); });
         }
-        Suspend await_transform(WaitWhile w) {
-            if (!w.condition || !w.condition()) return {true};
-            return SetCondition(std::move(w.condition));
+        template <typename F>
+        Suspend await_transform(const WaitWhile<F>& w) {
+            if (!Callable(w.condition) || !w.condition()) return {true};
+            return SetCondition([c = w.condition]() mutable { return static_cast<bool>(c()); });
         }
         template <CustomWait W>
         Suspend await_transform(const W& w) {
@@ -95,6 +106,11 @@ public:
         }
 
     private:
+        template <typename F>
+        static bool Callable(const F& f) {
+            if constexpr (requires { static_cast<bool>(f); }) return static_cast<bool>(f);
+            else return true;
+        }
         Suspend Set(WaitKind kind, double seconds) {
             wait = {};
             wait.kind = kind;

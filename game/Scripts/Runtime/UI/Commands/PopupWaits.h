@@ -15,7 +15,7 @@ inline bool IsClosed(const engine::Ref<engine::SceneObject>& popup) {
 }
 
 // Ends at the first frame that finds `popup` closed (at once if it is closed already).
-inline engine::WaitUntil UntilInactive(engine::SceneObject* popup) {
+inline auto UntilInactive(engine::SceneObject* popup) {
     return engine::WaitUntil{[ref = engine::Ref<engine::SceneObject>(popup)] { return IsClosed(ref); }};
 }
 
