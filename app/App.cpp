@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 #include "app/AppOptions.h"
 #include "content/ContentRegistry.h"
@@ -11,6 +13,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/play/MonkeyDriver.h"
+#include "engine/play/PlayDriver.h"
+#include "engine/play/PlayScript.h"
 #include "engine/sdl/WindowBackend.h"
 
 namespace app {
@@ -20,6 +25,34 @@ bool HasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
+}
+
+// The driver of a `--play` or `--monkey` run. Made before the first scene loads, so it sees the
+// scene's start-up (its log lines, its errors).
+struct Driver {
+    std::optional<engine::PlayScript> script;
+    std::unique_ptr<engine::PlayDriver> play;
+    std::unique_ptr<engine::MonkeyDriver> monkey;
+
+    bool active() const { return play || monkey; }
+};
+
+// Runs the backend to the end, by itself or under the driver; returns the exit code.
+template <typename Backend>
+int RunBackend(Backend& backend, Driver& driver, const AppOptions& opts) {
+    if (!driver.active()) {
+        backend.Run();
+    } else {
+        engine::PlayHost host{[&] { return backend.StepFrame(); }, [&] { return backend.frameSeconds(); }};
+        engine::PlayOutcome outcome = driver.play ? driver.play->Run(*driver.script, host) : driver.monkey->Run(host);
+        if (driver.monkey) std::printf("%s\n", driver.monkey->Summary().c_str());
+        backend.Finish();
+        if (!outcome.ok()) {
+            std::fprintf(stderr, "%s\n", outcome.message.c_str());
+            return outcome.exitCode;
+        }
+    }
+    return opts.screenshot.empty() || backend.screenshotWritten() ? 0 : 1;
 }
 
 }  // namespace
@@ -38,6 +71,16 @@ int Run(int argc, const char* const* argv) {
     if (!opts.headless && !HasDisplay()) {
         std::fprintf(stderr, "elements: no display found; run with --headless to play without a window\n");
         return 1;
+    }
+
+    Driver driver;
+    if (!opts.playScript.empty()) {
+        auto loaded = engine::PlayScript::Load(opts.playScript);
+        if (auto* err = std::get_if<engine::PlayScriptError>(&loaded)) {
+            std::fprintf(stderr, "%s\n", engine::PlayScript::Describe(*err, opts.playScript).c_str());
+            return 2;
+        }
+        driver.script = std::move(std::get<engine::PlayScript>(loaded));
     }
 
     std::string dataDir = opts.dataDir.empty() ? DefaultDataDir() : opts.dataDir;
@@ -61,20 +104,24 @@ int Run(int argc, const char* const* argv) {
         std::fprintf(stderr, "elements: unknown scene '%s'\n", scene.c_str());
         return 2;
     }
+    if (driver.script) driver.play = std::make_unique<engine::PlayDriver>(world);
+    if (opts.monkeyActions >= 0)
+        driver.monkey = std::make_unique<engine::MonkeyDriver>(
+            world, engine::MonkeyDef{.actions = opts.monkeyActions, .seed = seed});
     world.LoadScene(scene);
 
     if (!opts.headless) {
-        engine::WindowBackend window(world, engine::WindowDef{.maxFrames = opts.frames, .screenshotPath = opts.screenshot});
+        engine::WindowBackend window(world, engine::WindowDef{.maxFrames = opts.frames,
+                                                              .screenshotPath = opts.screenshot,
+                                                              .scriptedPointer = driver.active()});
         if (!window.Open()) {
             std::fprintf(stderr, "elements: cannot open a window; run with --headless to play without one\n");
             return 1;
         }
-        window.Run();
-        return opts.screenshot.empty() || window.screenshotWritten() ? 0 : 1;
+        return RunBackend(window, driver, opts);
     }
     engine::HeadlessBackend backend(world, engine::HeadlessDef{.maxFrames = opts.frames, .screenshotPath = opts.screenshot});
-    backend.Run();
-    return opts.screenshot.empty() || backend.screenshotWritten() ? 0 : 1;
+    return RunBackend(backend, driver, opts);
 }
 
 }  // namespace app

@@ -24,6 +24,8 @@ std::string UsageText() {
            "  --seed N           seed of the random generator\n"
            "  --scene NAME       open scene NAME instead of the game's first scene\n"
            "  --screenshot FILE  write the last frame as a PNG file when the run ends\n"
+           "  --play FILE        play the script FILE (pointer actions and checks), then quit\n"
+           "  --monkey N         send N random pointer actions (with --seed S to replay), then quit\n"
            "  --help             show this text\n";
 }
 
@@ -66,10 +68,22 @@ std::variant<AppOptions, OptionsError> ParseOptions(int argc, const char* const*
             auto v = value(arg);
             if (!v || v->empty()) return OptionsError{"--screenshot needs a file name"};
             o.screenshot = std::string(*v);
+        } else if (arg == "--play") {
+            auto v = value(arg);
+            if (!v || v->empty()) return OptionsError{"--play needs a script file"};
+            o.playScript = std::string(*v);
+        } else if (arg == "--monkey") {
+            auto v = value(arg);
+            if (!v || !ParseNumber(*v, o.monkeyActions) || o.monkeyActions < 0)
+                return OptionsError{"--monkey needs a whole number of actions, 0 or more"};
         } else {
             return OptionsError{"unknown option '" + std::string(arg) + "' (see --help)"};
         }
     }
+    // A driven run ends when its driver is done; a frame limit on top would cut it short unseen.
+    if (!o.playScript.empty() && o.monkeyActions >= 0) return OptionsError{"--play and --monkey do not go together"};
+    if (o.frames >= 0 && (!o.playScript.empty() || o.monkeyActions >= 0))
+        return OptionsError{"--frames does not go with --play or --monkey (they end the run themselves)"};
     return o;
 }
 

@@ -1,7 +1,9 @@
 #include "content/ContentRegistry.h"
 
 #include "content/Demo/IconSheetScene.h"
+#include "content/Demo/ListDemoScene.h"
 #include "content/Demo/UIDemoScene.h"
+#include "content/Demo/WidgetDemoScene.h"
 #include "content/Sdk/AdvertLayerBuilder.h"
 #include "content/Services/GlobalServiceSetUp.h"
 #include "content/Services/GlobalServicesStarter.h"
@@ -21,7 +23,9 @@ void RegisterScenes(engine::Engine& engine) {
         GlobalServicesStarter::Build();
     });
     engine.RegisterScene("UIDemo", BuildUIDemoScene);
+    engine.RegisterScene("WidgetDemo", BuildWidgetDemoScene);
     engine.RegisterScene("IconSheet", BuildIconSheetScene);
+    engine.RegisterScene("ListDemo", BuildListDemoScene);
 }
 
 std::string FirstScene() { return "Empty"; }

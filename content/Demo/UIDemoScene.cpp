@@ -4,6 +4,7 @@
 
 #include "content/Demo/DemoSprites.h"
 #include "content/Demo/UIDemoController.h"
+#include "content/Demo/UIDemoDraggable.h"
 #include "content/Demo/UIDemoStyle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -65,6 +66,10 @@ void BuildUIDemoScene() {
 
     auto* image = Block("Image", canvas, 290, {360, 360});
     image->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "Demo/Badge", .preserveAspect = true});
+    // The badge can be dragged; the row above the title says which drag events it got.
+    Text* dragStatus = Label("Status", Block("DragRow", canvas, 10, {960, 80}), RectDef::Stretch(),
+                             {.fontSize = 40, .color = kTextMuted, .alignment = TextAnchor::MiddleCenter});
+    image->sceneObject()->AddComponent<UIDemoDraggable>(UIDemoDraggableDef{.status = dragStatus});
 
     Label("Label", Block("LabelRow", canvas, 700, {960, 170}), RectDef::Stretch(),
           {.text = "An image, a <color=#ffd54f>label</color>, a button,\na toggle and a <b>fade group</b>.",

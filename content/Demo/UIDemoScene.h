@@ -1,6 +1,7 @@
 #pragma once
-// "UIDemo": the canvas toolkit on one screen (an image, a label, a button that counts clicks, a toggle
-// and a fade group), for looking at in the window and for the headless pixel probes.
+// "UIDemo": the canvas toolkit on one screen (an image that can be dragged, a label, a button that
+// counts clicks, a toggle and a fade group), for looking at in the window, for the headless pixel
+// probes and for the scripted-play tests.
 
 namespace content {
 

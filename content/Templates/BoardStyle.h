@@ -18,13 +18,33 @@ inline constexpr const char* kAccentTextRole = "AccentText";
 // A board piece: the element's tile with its icon, a glow behind it while highlighted.
 inline constexpr engine::Vec2 kPieceSize{170, 170};
 inline constexpr float kPieceIconInset = 0.14f;  // of the tile, each side
-inline constexpr float kPieceGlowSize = 290;
+inline constexpr float kPieceGlowSize = 300;
 inline constexpr engine::Color kGlow = engine::Color::Hex(0xffd54f, 0.9f);
 
 // A card of the discovered list: tile and icon above the name.
 inline constexpr engine::Vec2 kCardSize{156, 204};
 inline constexpr float kCardNameSize = 25;
 inline constexpr float kCardNameHeight = 62;
+
+// The discovered list: pages of three rows, as many columns as fit (six on the reference screen).
+inline constexpr engine::Vec2 kListCardSize{150, 196};
+inline constexpr engine::Vec2 kListSpacing{12, 14};
+inline constexpr int kListPaddingSide = 16;
+inline constexpr int kListPaddingTopBottom = 18;
+inline constexpr float kListHeight = 3 * 196 + 2 * 14 + 2 * 18;
+inline constexpr float kFlickTime = 0.3f;
+
+// The search bar: a round button that opens into a pill-shaped field.
+inline constexpr float kSearchBarHeight = 110;
+inline constexpr float kSearchIconInset = 26;
+inline constexpr float kSearchTextSize = 42;
+inline constexpr const char* kSearchPlaceholder = "Search elements";
+inline constexpr int kSearchCharacterLimit = 24;
+
+// The received-hints flyer.
+inline constexpr engine::Vec2 kFlyerSize{420, 130};
+inline constexpr float kFlyerTextSize = 50;
+inline constexpr float kFlyerIconSize = 92;
 
 // The drop-target ring and the preview icons.
 inline constexpr float kBubbleSize = 230;

@@ -3,6 +3,7 @@
 #include "content/Templates/BoardStyle.h"
 #include "content/Templates/ThemedColor.h"
 #include "content/Templates/UISprites.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
@@ -22,7 +23,9 @@ using Tolvarin::Runtime::UI::TargetBubble;
 
 namespace {
 
-Image* AddImage(RectTransform* rt, ImageDef def) { return rt->sceneObject()->AddComponent<Image>(std::move(def)); }
+Image* AddImage(RectTransform* rt, ImageDef def) {
+    return rt->sceneObject()->AddComponent<Image>(std::move(def));
+}
 
 SceneObject* BuildPiece(Transform* parent, const std::string& name) {
     RegisterUISprites();
@@ -54,13 +57,19 @@ SceneObject* BuildCard(Transform* parent, const std::string& name) {
     ThemeImage(panel, kPanelRole);
 
     // The tile keeps its square shape in whatever cell the card gets; the name sits below it.
-    auto* tile = RectTransform::Create(
-        "Background", root, RectDef{.anchorMin = {0.08f, 0}, .anchorMax = {0.92f, 1}, .pivot = {0.5f, 1}, .anchoredPosition = {0, -8},
-                                    .sizeDelta = {0, -(kCardNameHeight + 14)}});
+    auto* tile = RectTransform::Create("Background", root,
+                                       RectDef{.anchorMin = {0.08f, 0},
+                                               .anchorMax = {0.92f, 1},
+                                               .pivot = {0.5f, 1},
+                                               .anchoredPosition = {0, -8},
+                                               .sizeDelta = {0, -(kCardNameHeight + 14)}});
     auto* icon = RectTransform::Create("Icon", tile, RectDef::Stretch(18, 18, 18, 18));
-    auto* label = RectTransform::Create(
-        "Name", root, RectDef{.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .anchoredPosition = {0, 6},
-                              .sizeDelta = {-10, kCardNameHeight}});
+    auto* label = RectTransform::Create("Name", root,
+                                        RectDef{.anchorMin = {0, 0},
+                                                .anchorMax = {1, 0},
+                                                .pivot = {0.5f, 0},
+                                                .anchoredPosition = {0, 6},
+                                                .sizeDelta = {-10, kCardNameHeight}});
 
     auto* card = root->sceneObject()->AddComponent<ElementCard>();
     card->background = AddImage(tile, {.preserveAspect = true, .raycastTarget = false});
@@ -75,7 +84,8 @@ SceneObject* BuildCard(Transform* parent, const std::string& name) {
 }
 
 SceneObject* BuildPreviewIcon(Transform* parent, const std::string& name) {
-    auto* rt = RectTransform::Create(name, parent, RectDef{.sizeDelta = {kPreviewIconSize, kPreviewIconSize}});
+    auto* rt =
+        RectTransform::Create(name, parent, RectDef{.sizeDelta = {kPreviewIconSize, kPreviewIconSize}});
     AddImage(rt, {.preserveAspect = true, .raycastTarget = false});
     return rt->sceneObject();
 }
@@ -99,7 +109,9 @@ const Template& PreviewIconTemplate() {
 
 TargetBubble* BuildTargetBubble(Transform* parent) {
     RegisterUISprites();
-    auto* rt = RectTransform::Create("TargetBubble", parent, RectDef{.sizeDelta = {kBubbleSize, kBubbleSize}});
+    ConstructionScope scope;
+    auto* rt =
+        RectTransform::Create("TargetBubble", parent, RectDef{.sizeDelta = {kBubbleSize, kBubbleSize}});
     Image* ring = AddImage(rt, {.sprite = "UI/Ring", .raycastTarget = false});
     ThemeImage(ring, kAccentRole);
     auto* bubble = rt->sceneObject()->AddComponent<TargetBubble>();

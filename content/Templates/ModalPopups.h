@@ -24,9 +24,9 @@ inline constexpr std::array<std::string_view, 13> kModalPopups{
     "TeaBreakUIHandler",
     "RatePopupController",
     "RateFeedback",
-    "ElementInforUIHandler",     // element info
+    "ElementInforUIHandler",  // element info
     "SettingUIHandler",
-    "CategoryUIHandler",         // category picker
+    "CategoryUIHandler",  // category picker
     "HiddenElementUIHandler",
 };
 

@@ -21,8 +21,12 @@ void Theme(Widget* widget, const char* role) {
     applier->Apply();
 }
 
-void ThemeImage(engine::Image* image, const char* role) { Theme<ColorModeForImage>(image, role); }
+void ThemeImage(engine::Image* image, const char* role) {
+    Theme<ColorModeForImage>(image, role);
+}
 
-void ThemeText(engine::Text* text, const char* role) { Theme<ColorModeForText>(text, role); }
+void ThemeText(engine::Text* text, const char* role) {
+    Theme<ColorModeForText>(text, role);
+}
 
 }  // namespace content

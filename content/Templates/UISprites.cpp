@@ -16,7 +16,9 @@ using engine::Color;
 using engine::Vec2;
 
 // Coverage of a pixel by a shape whose signed distance (negative inside) is d: one pixel of smoothing.
-float Coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
+float Coverage(float d) {
+    return std::clamp(0.5f - d, 0.0f, 1.0f);
+}
 
 float RoundedBoxDistance(Vec2 p, Vec2 half, float radius) {
     Vec2 q{std::fabs(p.x) - half.x + radius, std::fabs(p.y) - half.y + radius};
@@ -43,8 +45,9 @@ std::shared_ptr<engine::Texture> Shape(int size, const std::function<float(Vec2)
 std::shared_ptr<engine::Sprite> Rounded() {
     const int size = 96;
     const float radius = 32;
-    auto sprite = std::make_shared<engine::Sprite>(
-        Shape(size, [&](Vec2 p) { return Coverage(RoundedBoxDistance(p, {size * 0.5f - 1, size * 0.5f - 1}, radius)); }));
+    auto sprite = std::make_shared<engine::Sprite>(Shape(size, [&](Vec2 p) {
+        return Coverage(RoundedBoxDistance(p, {size * 0.5f - 1, size * 0.5f - 1}, radius));
+    }));
     sprite->SetBorder({36, 36, 36, 36});
     return sprite;
 }
@@ -53,8 +56,13 @@ std::shared_ptr<engine::Texture> Glow(int size) {
     float r = size * 0.5f;
     return Shape(size, [r](Vec2 p) {
         float d = std::clamp(p.Length() / r, 0.0f, 1.0f);
-        return (1 - d) * (1 - d);
+        return std::pow(std::clamp(1.3f * (1 - d), 0.0f, 1.0f), 1.6f);
     });
+}
+
+std::shared_ptr<engine::Texture> Disc(int size) {
+    float r = size * 0.5f - 1;
+    return Shape(size, [r](Vec2 p) { return Coverage(p.Length() - r); });
 }
 
 std::shared_ptr<engine::Texture> Ring(int size, float thickness) {
@@ -96,6 +104,7 @@ void RegisterUISprites() {
     using engine::Sprite;
     Resources::Put<Sprite>("UI/Rounded", Rounded());
     Resources::Put<Sprite>("UI/Glow", std::make_shared<Sprite>(Glow(128)));
+    Resources::Put<Sprite>("UI/Dot", std::make_shared<Sprite>(Disc(64)));
     Resources::Put<Sprite>("UI/Ring", std::make_shared<Sprite>(Ring(256, 22)));
     Resources::Put<Sprite>("UI/Search", std::make_shared<Sprite>(Magnifier(128)));
     Resources::Put<Sprite>("UI/Hint", std::make_shared<Sprite>(Bulb(128)));

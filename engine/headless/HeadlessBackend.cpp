@@ -30,22 +30,30 @@ bool HeadlessBackend::StepFrame() {
 int64_t HeadlessBackend::Run() {
     auto& render = engine_.GetSystem<RenderSystem>();
     const bool wantShot = !def_.screenshotPath.empty();
-    const int writtenBefore = render.capturesWritten();
-    bool requested = false;
     while (!engine_.quitRequested()) {
         if (def_.maxFrames >= 0 && frames_ >= def_.maxFrames) break;
         // The last frame of a limited run draws itself for the screenshot, in its own render phase.
-        if (wantShot && def_.maxFrames >= 0 && frames_ + 1 == def_.maxFrames) {
-            render.RequestCapture(def_.screenshotPath);
-            requested = true;
-        }
+        const bool last = wantShot && def_.maxFrames >= 0 && frames_ + 1 == def_.maxFrames;
+        const int writtenBefore = render.capturesWritten();
+        if (last) render.RequestCapture(def_.screenshotPath);
         StepFrame();
+        if (last) {
+            screenshotTaken_ = true;
+            screenshotWritten_ = render.capturesWritten() > writtenBefore;
+        }
     }
-    // A run that ended by quitting (or ran no frame) shows its state as it is now.
-    if (wantShot && !requested) render.CaptureNow(def_.screenshotPath);
-    screenshotWritten_ = render.capturesWritten() > writtenBefore;
-    engine_.Quit();
+    Finish();
     return frames_;
+}
+
+void HeadlessBackend::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    // A run that ended by quitting (or ran no frame) shows its state as it is now.
+    if (!def_.screenshotPath.empty() && !screenshotTaken_)
+        screenshotWritten_ = engine_.GetSystem<RenderSystem>().CaptureNow(def_.screenshotPath);
+    screenshotTaken_ = true;
+    engine_.Quit();
 }
 
 }  // namespace engine

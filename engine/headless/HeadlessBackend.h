@@ -3,7 +3,8 @@
 // application quits or the frame limit is reached (which then runs the quit path). The screen has a
 // fixed size and density; frames are drawn with SDL's software renderer only when a screenshot is
 // asked for (ScreenCapture, or `screenshotPath`, written from the last frame). Pointer input is
-// scripted through Input::InjectPointer between frames.
+// scripted through Input::InjectPointer between frames. A driver that runs the frames itself
+// (StepFrame) ends the run with Finish, as Run does.
 
 #include <cstdint>
 #include <memory>
@@ -34,7 +35,12 @@ class HeadlessBackend {
     int64_t Run();
     // One frame, for drivers that interleave their own work; false once the application quits.
     bool StepFrame();
+    // Ends a run: writes `screenshotPath` from the state as it is (unless the last frame of a limited
+    // run already did) and sends the quit message. Once; Run calls it.
+    void Finish();
     int64_t frames() const { return frames_; }
+    // Real seconds each frame stands for (the fixed step).
+    double frameSeconds() const { return def_.frameDelta; }
     // Whether the screenshot of `screenshotPath` was written.
     bool screenshotWritten() const { return screenshotWritten_; }
     OffscreenTarget& target() { return *target_; }
@@ -44,7 +50,9 @@ class HeadlessBackend {
     HeadlessDef def_;
     std::unique_ptr<OffscreenTarget> target_;
     int64_t frames_ = 0;
+    bool screenshotTaken_ = false;  // attempted
     bool screenshotWritten_ = false;
+    bool finished_ = false;
 };
 
 }  // namespace engine

@@ -124,6 +124,29 @@ void WindowBackend::HandleEvent(const SDL_Event& e) {
             engine_.SetPaused(false);
             break;
         case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (!def_.scriptedPointer) HandlePointerEvent(e);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (auto key = SdlKeys::ToKeyCode(e.key.keysym.sym))
+                Input::InjectKey(*key, e.type == SDL_KEYDOWN);
+            break;
+        case SDL_TEXTINPUT:
+            Input::InjectText(e.text.text);
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowBackend::HandlePointerEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
                 Input::InjectPointerMove(
                     WindowToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
@@ -141,9 +164,7 @@ void WindowBackend::HandleEvent(const SDL_Event& e) {
                 Input::InjectButton(2, down);
             break;
         }
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
+        default: {  // finger down, motion, up
             // The first finger down is the primary pointer until it lifts; others are ignored.
             auto id = static_cast<int64_t>(e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN && primaryFinger_ < 0) primaryFinger_ = id;
@@ -158,16 +179,6 @@ void WindowBackend::HandleEvent(const SDL_Event& e) {
             }
             break;
         }
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (auto key = SdlKeys::ToKeyCode(e.key.keysym.sym))
-                Input::InjectKey(*key, e.type == SDL_KEYDOWN);
-            break;
-        case SDL_TEXTINPUT:
-            Input::InjectText(e.text.text);
-            break;
-        default:
-            break;
     }
 }
 
@@ -191,6 +202,7 @@ bool WindowBackend::StepFrame() {
                                                     static_cast<double>(SDL_GetPerformanceFrequency()))
                                : 1.0f / kFallbackFrameRate;
     lastCounter_ = start;
+    lastDelta_ = delta;
     engine_.Step(delta);
     SDL_RenderPresent(sdl_);
     ++frames_;
@@ -202,20 +214,31 @@ int64_t WindowBackend::Run() {
     if (!sdl_ && !Open()) return 0;
     auto& render = engine_.GetSystem<RenderSystem>();
     const bool wantShot = !def_.screenshotPath.empty();
-    const int writtenBefore = render.capturesWritten();
-    bool requested = false;
     while (!engine_.quitRequested()) {
         if (def_.maxFrames >= 0 && frames_ >= def_.maxFrames) break;
-        if (wantShot && def_.maxFrames >= 0 && frames_ + 1 == def_.maxFrames) {
-            render.RequestCapture(def_.screenshotPath);
-            requested = true;
+        const bool last = wantShot && def_.maxFrames >= 0 && frames_ + 1 == def_.maxFrames;
+        const int writtenBefore = render.capturesWritten();
+        const int64_t framesBefore = frames_;
+        if (last) render.RequestCapture(def_.screenshotPath);
+        const bool running = StepFrame();
+        // A quit that arrived with the last frame's events stopped it before it drew.
+        if (last && frames_ > framesBefore) {
+            screenshotTaken_ = true;
+            screenshotWritten_ = render.capturesWritten() > writtenBefore;
         }
-        if (!StepFrame()) break;
+        if (!running) break;
     }
-    if (wantShot && !requested) render.CaptureNow(def_.screenshotPath);
-    screenshotWritten_ = render.capturesWritten() > writtenBefore;
-    engine_.Quit();
+    Finish();
     return frames_;
+}
+
+void WindowBackend::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    if (!def_.screenshotPath.empty() && !screenshotTaken_)
+        screenshotWritten_ = engine_.GetSystem<RenderSystem>().CaptureNow(def_.screenshotPath);
+    screenshotTaken_ = true;
+    engine_.Quit();
 }
 
 }  // namespace engine

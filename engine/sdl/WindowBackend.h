@@ -27,6 +27,9 @@ struct WindowDef {
     std::string screenshotPath{};  // written from the last frame; empty: none
     bool vsync = true;
     bool hidden = false;  // for tests: a window that is never shown
+    // A driver moves the pointer (a script, the random-input driver): the window's own mouse and
+    // touches are ignored, so a hand on the mouse cannot disturb the replay.
+    bool scriptedPointer = false;
 };
 
 class WindowBackend {
@@ -43,14 +46,20 @@ class WindowBackend {
     int64_t Run();
     // One frame: events, the engine's step (which draws), present. False once the application quits.
     bool StepFrame();
+    // Ends a run: writes `screenshotPath` from the state as it is (unless the last frame of a limited
+    // run already did) and sends the quit message. Once; Run calls it.
+    void Finish();
 
     int64_t frames() const { return frames_; }
+    // Real seconds the last frame stood for, as handed to the engine.
+    double frameSeconds() const { return lastDelta_; }
     bool screenshotWritten() const { return screenshotWritten_; }
     // The renderer SDL gave us, e.g. "opengl" or "software".
     const std::string& rendererName() const { return rendererName_; }
 
   private:
     void HandleEvent(const SDL_Event& e);
+    void HandlePointerEvent(const SDL_Event& e);
     void SyncScreen();
     Vec2 WindowToScreen(float x, float y) const;
     void Pace(uint64_t frameStart);
@@ -66,8 +75,11 @@ class WindowBackend {
     bool vsyncActive_ = false;
     int64_t frames_ = 0;
     uint64_t lastCounter_ = 0;
+    double lastDelta_ = 0;
     int64_t primaryFinger_ = -1;
+    bool screenshotTaken_ = false;  // attempted
     bool screenshotWritten_ = false;
+    bool finished_ = false;
 };
 
 }  // namespace engine

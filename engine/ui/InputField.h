@@ -29,9 +29,9 @@ struct InputFieldDef {
     std::string text{};
     int characterLimit = 0;
     Color caretColor = Color::Hex(0x323232);
-    Color selectionColor = Color::Hex(0xa8cefa, 0.75f);
-    float caretWidth = 3;          // canvas units
-    float caretBlinkRate = 0.85f;  // blinks per second; 0: steady
+    Color selectionColor = Color::Hex(0xa8cefa, 0.45f);  // drawn over the text: light enough to read it
+    float caretWidth = 3;                                // canvas units
+    float caretBlinkRate = 0.85f;                        // blinks per second; 0: steady
     bool selectAllOnFocus = true;
     SelectableDef selectable{};
 };

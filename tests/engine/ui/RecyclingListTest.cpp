@@ -165,7 +165,7 @@ TEST_F(RecyclingListTest, TweenedJumpIgnoresDragsUntilItEnds) {
     EXPECT_TRUE(list->isTweening());
     EXPECT_EQ(list->scrollPosition(), 0);
     std::vector<float> path;
-    auto sub =
+    ScopedSubscription sub =
         list->scrolled.Subscribe([&](RecyclingList*, Vec2, float position) { path.push_back(position); });
     // A drag during the tween moves nothing of its own: the list follows the tween only.
     uitest::Drag(scene, DragDef{.from = {270, 585}, .step = {0, -20}, .frames = 10, .release = false});
@@ -229,7 +229,7 @@ TEST_F(RecyclingListTest, ReloadGoesBackToTheStartAndReusesTheViews) {
 TEST_F(RecyclingListTest, ScrolledEventCarriesThePosition) {
     Make();
     std::vector<float> seen;
-    auto sub = list->scrolled.Subscribe([&](RecyclingList* l, Vec2 normalized, float position) {
+    ScopedSubscription sub = list->scrolled.Subscribe([&](RecyclingList* l, Vec2 normalized, float position) {
         EXPECT_EQ(l, list);
         EXPECT_NEAR(normalized.y, 1 - position / l->scrollSize(), 1e-4f);
         seen.push_back(position);

@@ -153,7 +153,7 @@ TEST(ScrollViewTest, ASubclassCanReshapeTheDragThroughTheEventsDelta) {
 TEST(ScrollViewTest, NormalizedPositionAndItsEvent) {
     ScrollScene<> s(1200, ScrollViewDef{.horizontal = false, .inertia = false});
     std::vector<float> seen;
-    auto sub = s.view->onValueChanged.Subscribe([&](Vec2 v) { seen.push_back(v.y); });
+    ScopedSubscription sub = s.view->onValueChanged.Subscribe([&](Vec2 v) { seen.push_back(v.y); });
     s.scene.Frame();
     EXPECT_FLOAT_EQ(s.view->verticalNormalizedPosition(), 1);  // the top shows
     EXPECT_TRUE(seen.empty());

@@ -6,7 +6,8 @@ namespace Tolvarin::Runtime::DataAssets {
 
 std::shared_ptr<ElementImage> ElementArt::LoadImage(const std::string& name) {
     if (auto image = engine::Resources::Load<ElementImage>(name)) return image;
-    if (auto sprite = engine::Sprite::Load(name)) return std::make_shared<ElementImage>(ElementImage{name, sprite});
+    if (auto sprite = engine::Sprite::Load(name))
+        return std::make_shared<ElementImage>(ElementImage{name, sprite});
     return nullptr;
 }
 

@@ -11,7 +11,8 @@ void ElementCard::SetID(int newId) {
     ElementArtView::ShowIcon(icon.Get(), id);
     ElementArtView::ShowBackground(background.Get(), id);
     if (engine::Text* label = elementName.Get())
-        label->SetText(StringUtility::ToTitleCase(DataAssets::ElementsSO::Instance().GetNameById(id).value_or("")));
+        label->SetText(
+            StringUtility::ToTitleCase(DataAssets::ElementsSO::Instance().GetNameById(id).value_or("")));
 }
 
 }  // namespace Tolvarin::Runtime::UI

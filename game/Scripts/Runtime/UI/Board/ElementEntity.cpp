@@ -3,14 +3,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/UITweens.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UITweens.h"
 #include "game/Scripts/Runtime/UI/Board/ElementArtView.h"
 #include "game/Scripts/Utils/Brasko/GameUtils.h"
 
 namespace Tolvarin::Runtime::UI {
 
-void ElementEntity::Awake() { canvasGroup = GetComponent<engine::FadeGroup>(); }
+void ElementEntity::Awake() {
+    canvasGroup = GetComponent<engine::FadeGroup>();
+}
 
 void ElementEntity::SetID(int newId) {
     id = newId;
@@ -29,7 +31,8 @@ bool ElementEntity::IsOverlaps(const std::vector<engine::Rect>& rects) const {
 
 void ElementEntity::SelectState(bool isSelected) {
     visualScale.Kill();
-    if (engine::Transform* v = visual.Get()) visualScale = engine::Tweens::Scale(v, isSelected ? 1.2f : 1.0f, 0.3f);
+    if (engine::Transform* v = visual.Get())
+        visualScale = engine::Tweens::Scale(v, isSelected ? 1.2f : 1.0f, 0.3f);
 }
 
 void ElementEntity::ShakeVisual() {
@@ -58,7 +61,8 @@ void ElementEntity::OutPoolAnim() {
 
 void ElementEntity::InPoolAnim(bool useInBack) {
     StopOwnTweens();
-    if (engine::FadeGroup* group = canvasGroup.Get()) engine::Tweens::Fade(group, 0, 0.4f).SetEase(engine::Ease::InQuart);
+    if (engine::FadeGroup* group = canvasGroup.Get())
+        engine::Tweens::Fade(group, 0, 0.4f).SetEase(engine::Ease::InQuart);
     Highlight(ElementHightlightType::None);
     engine::Tweens::Scale(transform(), 0.0f, 0.3f)
         .SetEase(useInBack ? engine::Ease::InBack : engine::Ease::InOutSine)

@@ -47,12 +47,10 @@ void MergeResultFX::ShowFx(int id, engine::Vec2 startPos, engine::Vec2 endPos) {
             MergeResultFX* fx = self.Get();
             engine::Image* img = icon.Get();
             if (!fx || !img) return;
-            engine::Tweens::Fade(img, 0, fx->time)
-                .SetEase(engine::Ease::InQuad)
-                .OnComplete([self, icon] {
-                    if (MergeResultFX* owner = self.Get())
-                        if (engine::Image* done = icon.Get()) owner->ReturnIcon(done);
-                });
+            engine::Tweens::Fade(img, 0, fx->time).SetEase(engine::Ease::InQuad).OnComplete([self, icon] {
+                if (MergeResultFX* owner = self.Get())
+                    if (engine::Image* done = icon.Get()) owner->ReturnIcon(done);
+            });
         });
 }
 

@@ -2,6 +2,8 @@
 
 namespace Tolvarin::Runtime::UI {
 
-engine::Routine WaitCommand::Execute() { co_await engine::WaitForSeconds{1}; }
+engine::Routine WaitCommand::Execute() {
+    co_await engine::WaitForSeconds{1};
+}
 
 }  // namespace Tolvarin::Runtime::UI

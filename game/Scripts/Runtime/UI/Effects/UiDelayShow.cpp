@@ -8,4 +8,6 @@ void UiDelayShow::OnEnable() {
     scale_ = engine::Tweens::Scale(transform(), 1.0f, scaleTime).SetEase(ease).SetDelay(delayDuration);
 }
 
-void UiDelayShow::OnDisable() { scale_.Kill(); }
+void UiDelayShow::OnDisable() {
+    scale_.Kill();
+}

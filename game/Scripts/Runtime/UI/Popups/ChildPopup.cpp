@@ -4,7 +4,9 @@
 
 namespace Tolvarin::Runtime::UI {
 
-void ChildPopup::Awake() { childPopupHandler = GetComponentInParent<ChildPopupHandler>(true); }
+void ChildPopup::Awake() {
+    childPopupHandler = GetComponentInParent<ChildPopupHandler>(true);
+}
 
 void ChildPopup::OnEnable() {
     if (ChildPopupHandler* registry = childPopupHandler.Get()) registry->AddPopup(this);

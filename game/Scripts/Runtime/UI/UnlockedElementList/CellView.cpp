@@ -10,7 +10,9 @@
 
 namespace Tolvarin::Runtime::UI::UnlockedElementList {
 
-void CellView::Awake() { grid = GetComponent<engine::GridLayoutGroup>(); }
+void CellView::Awake() {
+    grid = GetComponent<engine::GridLayoutGroup>();
+}
 
 void CellView::OnEnable() {
     if (paddingFixPending) StartPaddingFix();
@@ -40,7 +42,8 @@ ElementCard* CellView::GetFromPool() {
     if (!card) {
         card = elementCardPref.Instantiate<ElementCard>(transform());
         if (!card) {
-            engine::Log::Error("CellView: the card template '{}' builds no ElementCard", elementCardPref.name());
+            engine::Log::Error("CellView: the card template '{}' builds no ElementCard",
+                               elementCardPref.name());
             return nullptr;
         }
     }
@@ -70,7 +73,8 @@ engine::Routine CellView::FixGridPadding_IE() {
     auto* page = sceneObject()->transformAs<engine::RectTransform>();
     if (!layout || !page) co_return;
     float cell = layout->cellSize().x, spacing = layout->spacing().x;
-    int pad = static_cast<int>(std::floor((page->rect().width - cell * maxColumn - spacing * (maxColumn - 1)) * 0.5f));
+    int pad = static_cast<int>(
+        std::floor((page->rect().width - cell * maxColumn - spacing * (maxColumn - 1)) * 0.5f));
     engine::RectOffset padding = layout->padding();
     padding.right = pad;
     padding.left = pad;

@@ -5,7 +5,8 @@
 
 namespace Tolvarin::Runtime::UI::UnlockedElementList {
 
-int ListPaging::ColumnCount(float left, float right, float cellWidth, float spacing, float width, int current) {
+int ListPaging::ColumnCount(float left, float right, float cellWidth, float spacing, float width,
+                            int current) {
     if (!(width > 0)) return current;
     double step = static_cast<double>(cellWidth) + spacing;
     // Every count fits when a column takes no room: one column then, as for a single cell.
@@ -21,7 +22,8 @@ std::vector<Data> ListPaging::Split(const std::vector<int>& ids, int perPage) {
     int pages = perPage > 0 ? (count - 1) / perPage + 1 : 1;
     std::vector<Data> out(static_cast<size_t>(pages));
     if (perPage <= 0) return out;
-    for (int i = 0; i < count; ++i) out[static_cast<size_t>(i / perPage)].elementIds.push_back(ids[static_cast<size_t>(i)]);
+    for (int i = 0; i < count; ++i)
+        out[static_cast<size_t>(i / perPage)].elementIds.push_back(ids[static_cast<size_t>(i)]);
     return out;
 }
 

@@ -14,7 +14,9 @@ struct CardCase {
     int id;
     const char* shown;
 };
-void PrintTo(const CardCase& c, std::ostream* os) { *os << c.id; }
+void PrintTo(const CardCase& c, std::ostream* os) {
+    *os << c.id;
+}
 
 class ElementCardName : public BoardTestWorld, public ::testing::WithParamInterface<CardCase> {};
 

@@ -15,7 +15,17 @@ using Tolvarin::Runtime::UI::ElementEntity;
 
 namespace {
 
-enum class Act { Appear, Vanish, VanishInBack, TakeAgain, Select, Deselect, Shake, HighlightHint, HighlightNone };
+enum class Act {
+    Appear,
+    Vanish,
+    VanishInBack,
+    TakeAgain,
+    Select,
+    Deselect,
+    Shake,
+    HighlightHint,
+    HighlightNone
+};
 
 // What the piece shows after `frame` frames of 1/60 s (once that frame's actions ran); NaN skips.
 struct Probe {
@@ -32,7 +42,9 @@ struct PieceCase {
     std::vector<std::pair<int, Act>> actions;
     std::vector<Probe> probes;
 };
-void PrintTo(const PieceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PieceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 constexpr float kSkip = NAN;
 
@@ -42,18 +54,34 @@ TEST_P(ElementEntityTimeline, FollowsItsAnimationsOnTheSteppedClock) {
     ElementEntity* piece = MakePiece();
     auto run = [&](Act act) {
         switch (act) {
-            case Act::Appear: piece->OutPoolAnim(); break;
-            case Act::Vanish: piece->InPoolAnim(false); break;
-            case Act::VanishInBack: piece->InPoolAnim(true); break;
+            case Act::Appear:
+                piece->OutPoolAnim();
+                break;
+            case Act::Vanish:
+                piece->InPoolAnim(false);
+                break;
+            case Act::VanishInBack:
+                piece->InPoolAnim(true);
+                break;
             case Act::TakeAgain:  // what the pool does when it hands out a piece
                 piece->sceneObject()->SetActive(true);
                 piece->OutPoolAnim();
                 break;
-            case Act::Select: piece->SelectState(true); break;
-            case Act::Deselect: piece->SelectState(false); break;
-            case Act::Shake: piece->ShakeVisual(); break;
-            case Act::HighlightHint: piece->Highlight(ElementHightlightType::Hint); break;
-            case Act::HighlightNone: piece->Highlight(ElementHightlightType::None); break;
+            case Act::Select:
+                piece->SelectState(true);
+                break;
+            case Act::Deselect:
+                piece->SelectState(false);
+                break;
+            case Act::Shake:
+                piece->ShakeVisual();
+                break;
+            case Act::HighlightHint:
+                piece->Highlight(ElementHightlightType::Hint);
+                break;
+            case Act::HighlightNone:
+                piece->Highlight(ElementHightlightType::None);
+                break;
         }
     };
     const PieceCase& c = GetParam();
@@ -85,22 +113,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PieceCase{"AppearGrowsFromHalfSizeAndHalfOpacity",
                   {{0, Act::Appear}},
-                  {{0, true, 0.5f, 0.5f, kSkip, false}, {3, true, kAppearThird, 0.5f + 0.5f * EaseValue(Ease::OutQuad, 1 / 3.0f), kSkip, false},
+                  {{0, true, 0.5f, 0.5f, kSkip, false},
+                   {3, true, kAppearThird, 0.5f + 0.5f * EaseValue(Ease::OutQuad, 1 / 3.0f), kSkip, false},
                    {9, true, 1, 1, kSkip, false}}},
         PieceCase{"VanishShrinksFadesAndDeactivates",
                   {{0, Act::Vanish}},
                   {{9, true, kVanishScaleHalf, kVanishAlphaAt9, kSkip, false},
-                   {17, true, 1 - EaseValue(Ease::InOutSine, 17 / 18.0f), 1 - EaseValue(Ease::InQuart, 17 / 24.0f), kSkip, false},
+                   {17, true, 1 - EaseValue(Ease::InOutSine, 17 / 18.0f),
+                    1 - EaseValue(Ease::InQuart, 17 / 24.0f), kSkip, false},
                    {18, false, 0, 1 - EaseValue(Ease::InQuart, 18 / 24.0f), kSkip, false},
                    {24, false, 0, 0, kSkip, false}}},
         PieceCase{"TheClearButtonVanishesWithInBack",
                   {{0, Act::VanishInBack}},
-                  {{9, true, 1 - EaseValue(Ease::InBack, 0.5f), kVanishAlphaAt9, kSkip, false}, {18, false, 0, 1 - EaseValue(Ease::InQuart, 0.75f), kSkip, false}}},
+                  {{9, true, 1 - EaseValue(Ease::InBack, 0.5f), kVanishAlphaAt9, kSkip, false},
+                   {18, false, 0, 1 - EaseValue(Ease::InQuart, 0.75f), kSkip, false}}},
         PieceCase{"TakenAgainBeforeTheVanishEndsStaysActiveAtFullSize",
                   {{0, Act::Appear}, {20, Act::Vanish}, {30, Act::TakeAgain}},
                   {{30, true, 0.5f, 0.5f, kSkip, false},
                    // the old vanish would have switched it off at frame 38
-                   {38, true, 0.5f + 0.5f * EaseValue(Ease::OutBack, 8 / 9.0f), 0.5f + 0.5f * EaseValue(Ease::OutQuad, 8 / 9.0f), kSkip, false},
+                   {38, true, 0.5f + 0.5f * EaseValue(Ease::OutBack, 8 / 9.0f),
+                    0.5f + 0.5f * EaseValue(Ease::OutQuad, 8 / 9.0f), kSkip, false},
                    {39, true, 1, 1, kSkip, false},
                    {90, true, 1, 1, kSkip, false}}},
         PieceCase{"TakenAgainInTheFrameTheVanishStarted",
@@ -108,13 +140,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {{40, true, 1, 1, kSkip, false}}},
         PieceCase{"SelectGrowsTheVisualOnly",
                   {{0, Act::Select}},
-                  {{9, true, 1, 1, 1 + 0.2f * EaseValue(Ease::OutQuad, 0.5f), false}, {18, true, 1, 1, 1.2f, false}}},
+                  {{9, true, 1, 1, 1 + 0.2f * EaseValue(Ease::OutQuad, 0.5f), false},
+                   {18, true, 1, 1, 1.2f, false}}},
         PieceCase{"QuickSelectAndDeselectEndsAtRest",
                   {{0, Act::Select}, {6, Act::Deselect}},
                   {{24, true, 1, 1, 1, false}, {40, true, 1, 1, 1, false}}},
-        PieceCase{"HighlightShowsTheGlowUntilTheVanish",
-                  {{0, Act::HighlightHint}, {20, Act::Vanish}},
-                  {{1, true, 1, 1, kSkip, true}, {19, true, 1, 1, kSkip, true}, {20, true, 1, 1, kSkip, false}}},
+        PieceCase{
+            "HighlightShowsTheGlowUntilTheVanish",
+            {{0, Act::HighlightHint}, {20, Act::Vanish}},
+            {{1, true, 1, 1, kSkip, true}, {19, true, 1, 1, kSkip, true}, {20, true, 1, 1, kSkip, false}}},
         PieceCase{"HighlightNoneHidesTheGlow",
                   {{0, Act::HighlightHint}, {5, Act::HighlightNone}},
                   {{5, true, 1, 1, kSkip, false}}}),
@@ -174,7 +208,8 @@ TEST_F(BoardTestWorld, SetIdShowsTheCataloguesArt) {
     auto steam = std::make_shared<Sprite>(nullptr);
     auto blue = std::make_shared<Sprite>(nullptr);
     Resources::Put<ElementImage>("Icons/15", std::make_shared<ElementImage>(ElementImage{"steam", steam}));
-    Resources::Put<ElementImage>("ElementBackgrounds/icon_bg_2", std::make_shared<ElementImage>(ElementImage{"bg", blue}));
+    Resources::Put<ElementImage>("ElementBackgrounds/icon_bg_2",
+                                 std::make_shared<ElementImage>(ElementImage{"bg", blue}));
     ElementEntity* piece = MakePiece();
     piece->SetID(15);
     EXPECT_EQ(piece->Id(), 15);
@@ -186,10 +221,13 @@ TEST_F(BoardTestWorld, SetIdShowsTheCataloguesArt) {
 
 struct OverlapCase {
     const char* name;
-    std::vector<Rect> areas;  // as fractions of the plate: (0, 0) its lower-left corner, (1, 1) its upper-right
+    std::vector<Rect>
+        areas;  // as fractions of the plate: (0, 0) its lower-left corner, (1, 1) its upper-right
     bool overlaps;
 };
-void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OverlapCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ElementEntityOverlap : public BoardTestWorld, public ::testing::WithParamInterface<OverlapCase> {};
 

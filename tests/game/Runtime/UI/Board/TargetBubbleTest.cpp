@@ -11,7 +11,8 @@ namespace {
 
 struct BubbleWorld {
     BubbleWorld() {
-        bubble = RectTransform::Create("Bubble", scene.canvasRect)->sceneObject()->AddComponent<TargetBubble>();
+        bubble =
+            RectTransform::Create("Bubble", scene.canvasRect)->sceneObject()->AddComponent<TargetBubble>();
         bubble->sceneObject()->SetActive(false);
         a = RectTransform::Create("A", scene.canvasRect, RectDef{.anchoredPosition = {100, 50}});
         b = RectTransform::Create("B", scene.canvasRect, RectDef{.anchoredPosition = {-80, 200}});
@@ -54,7 +55,8 @@ TEST(TargetBubble, ItMovesOnlyWhenTheMarkedPieceChanges) {
     w.bubble->Follow(w.a);
     w.a->SetAnchoredPosition({300, 300});
     w.Frames(3);
-    EXPECT_GT(Vec3::Distance(w.bubble->transform()->position(), w.a->position()), 0.1f) << "it does not track";
+    EXPECT_GT(Vec3::Distance(w.bubble->transform()->position(), w.a->position()), 0.1f)
+        << "it does not track";
     w.bubble->Follow(w.b);
     EXPECT_NEAR(Vec3::Distance(w.bubble->transform()->position(), w.b->position()), 0, 1e-4f);
     EXPECT_FLOAT_EQ(w.Scale(), 0) << "a new piece grows the bubble again";

@@ -36,7 +36,8 @@ class FakeCommand : public ICommand {
     int Order() const override { return order; }
     Routine Execute() override {
         log->push_back("start " + Label());
-        co_await WaitUntil{[this] { return finished; }};
+        auto finishedWait = WaitUntil{[this] { return finished; }};
+        co_await finishedWait;
         log->push_back("end " + Label());
     }
     bool CanMerge(const ICommand* command) const override {
@@ -97,7 +98,8 @@ struct QueueWorld {
     }
     int Running() const {
         int started = 0;
-        for (const auto& line : log) started += line.rfind("start ", 0) == 0 ? 1 : line.rfind("end ", 0) == 0 ? -1 : 0;
+        for (const auto& line : log)
+            started += line.rfind("start ", 0) == 0 ? 1 : line.rfind("end ", 0) == 0 ? -1 : 0;
         return started;
     }
 
@@ -117,11 +119,13 @@ struct AddStep {
 
 struct OrderCase {
     const char* name;
-    AddStep first;              // added to the idle queue: runs at once
+    AddStep first;               // added to the idle queue: runs at once
     std::vector<AddStep> later;  // added while the first runs
     std::vector<std::string> runOrder;
 };
-void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CommandHandlerOrder : public ::testing::TestWithParam<OrderCase> {};
 
@@ -230,7 +234,8 @@ class PopupCommand : public ICommand {
     int Order() const override { return 0; }
     Routine Execute() override {
         if (TestPopup* p = popup.Get()) p->TurnOn();
-        co_await PopupWaits::UntilInactive(popup.Get() ? popup->sceneObject() : nullptr);
+        auto closed = PopupWaits::UntilInactive(popup.Get() ? popup->sceneObject() : nullptr);
+        co_await closed;
         ended = true;
     }
     bool CanMerge(const ICommand*) const override { return false; }
@@ -246,7 +251,9 @@ struct CloseCase {
     ClosePath path;
     int framesUntilEnded;  // after the close call
 };
-void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PopupCommandClose : public ::testing::TestWithParam<CloseCase> {};
 
@@ -267,10 +274,18 @@ TEST_P(PopupCommandClose, EveryClosingPathEndsTheCommand) {
     ASSERT_FALSE(command->ended) << "an open popup holds the queue";
 
     switch (c.path) {
-        case ClosePath::TurnOff: popup->TurnOff(); break;
-        case ClosePath::Deactivate: popupRect->sceneObject()->SetActive(false); break;
-        case ClosePath::DeactivateParent: panel->sceneObject()->SetActive(false); break;
-        case ClosePath::Destroy: SceneObject::Destroy(popupRect->sceneObject()); break;
+        case ClosePath::TurnOff:
+            popup->TurnOff();
+            break;
+        case ClosePath::Deactivate:
+            popupRect->sceneObject()->SetActive(false);
+            break;
+        case ClosePath::DeactivateParent:
+            panel->sceneObject()->SetActive(false);
+            break;
+        case ClosePath::Destroy:
+            SceneObject::Destroy(popupRect->sceneObject());
+            break;
     }
     int frames = 0;
     while (!command->ended && frames < 100) {
@@ -283,7 +298,8 @@ TEST_P(PopupCommandClose, EveryClosingPathEndsTheCommand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, PopupCommandClose,
-                         ::testing::Values(CloseCase{"FadingTurnOffEndsOnlyWhenTheFadeHasEnded", ClosePath::TurnOff, 19},
+                         ::testing::Values(CloseCase{"FadingTurnOffEndsOnlyWhenTheFadeHasEnded",
+                                                     ClosePath::TurnOff, 19},
                                            CloseCase{"PlainDeactivation", ClosePath::Deactivate, 1},
                                            CloseCase{"AnAncestorSwitchedOff", ClosePath::DeactivateParent, 1},
                                            CloseCase{"Destruction", ClosePath::Destroy, 1}),

@@ -23,8 +23,10 @@ struct TogglerWorld {
         bar->sceneObject()->SetActive(false);
         toggler = bar->sceneObject()->AddComponent<UIElementToggler>();
         toggler->target = anchor;
-        toggler->onShowComplete.Subscribe([this] { events.push_back(Active() ? "shown" : "shown inactive"); });
-        toggler->onHideComplete.Subscribe([this] { events.push_back(Active() ? "hidden while active" : "hidden"); });
+        toggler->onShowComplete.Subscribe(
+            [this] { events.push_back(Active() ? "shown" : "shown inactive"); });
+        toggler->onHideComplete.Subscribe(
+            [this] { events.push_back(Active() ? "hidden while active" : "hidden"); });
     }
     bool Active() const { return toggler->sceneObject()->activeSelf(); }
     Vec3 Position() const { return toggler->transform()->position(); }

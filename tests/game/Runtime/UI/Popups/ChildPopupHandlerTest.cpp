@@ -49,7 +49,9 @@ struct CountCase {
     const char* name;
     std::vector<Step> steps;
 };
-void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ChildPopupCount : public ::testing::TestWithParam<CountCase> {};
 

@@ -25,22 +25,25 @@ TEST_P(ListPagingColumns, CountsTheColumnsThatFitStrictly) {
     EXPECT_EQ(ListPaging::ColumnCount(c.left, c.right, c.cell, c.spacing, c.width, c.current), c.columns);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ListPagingColumns,
-                         ::testing::Values(ColumnCase{20, 20, 100, 10, 1000, 0, 8},   // 8 need 910, 9 need 1020
-                                           ColumnCase{20, 20, 100, 10, 1020, 0, 8},   // 9 exactly: not strictly
-                                           ColumnCase{20, 20, 100, 10, 1021, 0, 9},
-                                           ColumnCase{0, 0, 100, 0, 100, 0, 1},       // one that fills W still counts
-                                           ColumnCase{0, 0, 100, 0, 50, 0, 1},        // never fewer than one
-                                           ColumnCase{0, 0, 100, 10, 0, 0, 0},        // not laid out: unchanged
-                                           ColumnCase{0, 0, 100, 10, -5, 3, 3},
-                                           ColumnCase{0, 0, 0, 0, 500, 0, 1},         // a zero-width template ends
-                                           ColumnCase{24, 24, 156, 14, 1040, 0, 5}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListPagingColumns,
+    ::testing::Values(ColumnCase{20, 20, 100, 10, 1000, 0, 8},  // 8 need 910, 9 need 1020
+                      ColumnCase{20, 20, 100, 10, 1020, 0, 8},  // 9 exactly: not strictly
+                      ColumnCase{20, 20, 100, 10, 1021, 0, 9},
+                      ColumnCase{0, 0, 100, 0, 100, 0, 1},  // one that fills W still counts
+                      ColumnCase{0, 0, 100, 0, 50, 0, 1},   // never fewer than one
+                      ColumnCase{0, 0, 100, 10, 0, 0, 0},   // not laid out: unchanged
+                      ColumnCase{0, 0, 100, 10, -5, 3, 3},
+                      ColumnCase{0, 0, 0, 0, 500, 0, 1},  // a zero-width template ends
+                      ColumnCase{24, 24, 156, 14, 1040, 0, 5}));
 
 struct SplitCase {
     int count, perPage;
     std::vector<size_t> pageSizes;
 };
-void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.count << " ids, " << c.perPage << " a page"; }
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.count << " ids, " << c.perPage << " a page";
+}
 
 class ListPagingSplit : public ::testing::TestWithParam<SplitCase> {};
 
@@ -61,9 +64,9 @@ TEST_P(ListPagingSplit, SplitsIntoPagesInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListPagingSplit,
-                         ::testing::Values(SplitCase{0, 24, {0}}, SplitCase{1, 24, {1}}, SplitCase{24, 24, {24}},
-                                           SplitCase{25, 24, {24, 1}}, SplitCase{49, 24, {24, 24, 1}},
-                                           SplitCase{10, 0, {0}}));
+                         ::testing::Values(SplitCase{0, 24, {0}}, SplitCase{1, 24, {1}},
+                                           SplitCase{24, 24, {24}}, SplitCase{25, 24, {24, 1}},
+                                           SplitCase{49, 24, {24, 24, 1}}, SplitCase{10, 0, {0}}));
 
 TEST(ListPaging, PageAtFloorsAndToleratesAnUnlaidList) {
     EXPECT_EQ(ListPaging::PageAt(0, 1000), 0);
@@ -80,7 +83,9 @@ struct FlickCase {
     int pages;
     std::optional<int> target;
 };
-void PrintTo(const FlickCase& c, std::ostream* os) { *os << c.startPages << " " << c.delta << " of " << c.pages; }
+void PrintTo(const FlickCase& c, std::ostream* os) {
+    *os << c.startPages << " " << c.delta << " of " << c.pages;
+}
 
 class ListPagingFlick : public ::testing::TestWithParam<FlickCase> {};
 
@@ -91,15 +96,16 @@ TEST_P(ListPagingFlick, MovesOnePageInTheDragsDirection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListPagingFlick,
-                         ::testing::Values(FlickCase{0, -30, 3, 0},   // before the first page: stays
+                         ::testing::Values(FlickCase{0, -30, 3, 0},  // before the first page: stays
                                            FlickCase{0, 30, 3, 1},
-                                           FlickCase{2, 30, 3, 2},    // past the last page: stays
-                                           FlickCase{1.5f, -5, 3, 1}, // 1.5 rounds to 2, then back one
-                                           FlickCase{2.5f, -5, 4, 1}, // 2.5 rounds to 2 (half to even)
-                                           FlickCase{0.4f, 500, 3, 1},// the length does not matter
-                                           FlickCase{1, 0, 3, std::nullopt},
-                                           FlickCase{0, 10, 1, 0}));
+                                           FlickCase{2, 30, 3, 2},      // past the last page: stays
+                                           FlickCase{1.5f, -5, 3, 1},   // 1.5 rounds to 2, then back one
+                                           FlickCase{2.5f, -5, 4, 1},   // 2.5 rounds to 2 (half to even)
+                                           FlickCase{0.4f, 500, 3, 1},  // the length does not matter
+                                           FlickCase{1, 0, 3, std::nullopt}, FlickCase{0, 10, 1, 0}));
 
-TEST(ListPaging, StartIndexOfAnUnlaidListIsZero) { EXPECT_EQ(ListPaging::StartIndex(1234, 0), 0); }
+TEST(ListPaging, StartIndexOfAnUnlaidListIsZero) {
+    EXPECT_EQ(ListPaging::StartIndex(1234, 0), 0);
+}
 
 }  // namespace

@@ -1,0 +1,131 @@
+#include "content/Templates/ListTemplates.h"
+
+#include "content/Templates/BoardStyle.h"
+#include "content/Templates/ElementTemplates.h"
+#include "content/Templates/ThemedColor.h"
+#include "content/Templates/UISprites.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/Text.h"
+#include "game/Scripts/Runtime/UI/UnlockedElementList/CellView.h"
+#include "game/Scripts/Runtime/UI/UnlockedElementList/FlickSnap.h"
+#include "game/Scripts/Runtime/UI/UnlockedElementList/SearchBar.h"
+#include "game/Scripts/Runtime/UI/UnlockedElementList/UnlockedElementHandle.h"
+
+namespace content {
+
+using namespace engine;
+using namespace BoardStyle;
+using Tolvarin::Runtime::UI::FlickSnap;
+using Tolvarin::Runtime::UI::UnlockedElementList::CellView;
+using Tolvarin::Runtime::UI::UnlockedElementList::SearchBar;
+using Tolvarin::Runtime::UI::UnlockedElementList::UnlockedElementHandle;
+
+namespace {
+
+SceneObject* BuildPage(Transform* parent, const std::string& name) {
+    auto* rt = RectTransform::Create(name, parent, RectDef::Stretch());
+    rt->sceneObject()->AddComponent<GridLayoutGroup>(GridLayoutDef{
+        .padding = {kListPaddingSide, kListPaddingSide, kListPaddingTopBottom, kListPaddingTopBottom},
+        .cellSize = kListCardSize,
+        .spacing = kListSpacing,
+        .childAlignment = TextAnchor::UpperLeft});
+    rt->sceneObject()->AddComponent<CellView>()->elementCardPref = ElementCardTemplate();
+    return rt->sceneObject();
+}
+
+}  // namespace
+
+const Template& UnlockedPageTemplate() {
+    static const Template page("UnlockedPage", BuildPage);
+    return page;
+}
+
+UnlockedElementHandle* BuildUnlockedElementList(Transform* parent, const RectDef& rect) {
+    ConstructionScope scope;  // everything wakes with its fields filled in
+    auto* rt = RectTransform::Create("UnlockedElementList", parent, rect);
+    SceneObject* object = rt->sceneObject();
+    // Something to catch drags between the cards, so a swipe anywhere on the list turns a page.
+    object->AddComponent<Image>(ImageDef{.color = Color::Clear()});
+    object->AddComponent<RectMask>();
+    auto* list =
+        object->AddComponent<RecyclingList>(RecyclingListDef{.orientation = ListOrientation::Horizontal});
+    auto* flick = object->AddComponent<FlickSnap>();
+    flick->scroller = list;
+    flick->snapTweenType = ScrollTween::Eased(Ease::OutCubic);
+    flick->snapTweenTime = kFlickTime;
+    auto* handle = object->AddComponent<UnlockedElementHandle>();
+    handle->scroller = list;
+    handle->cellViewPref = UnlockedPageTemplate();
+    return handle;
+}
+
+SearchBar* BuildSearchBar(Transform* parent, const RectDef& rect, UnlockedElementHandle* list) {
+    RegisterUISprites();
+    ConstructionScope scope;
+    auto* bar = RectTransform::Create("SearchBar", parent, rect);
+
+    auto* background = RectTransform::Create("Background", bar,
+                                             RectDef{.anchorMin = {0, 0},
+                                                     .anchorMax = {0, 1},
+                                                     .pivot = {0, 0.5f},
+                                                     .sizeDelta = {SearchBar::MinimumWidth, 0}});
+    Image* pill = background->sceneObject()->AddComponent<Image>(
+        ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced});
+    ThemeImage(pill, kPanelRole);
+
+    auto* fieldRect =
+        RectTransform::Create("Field", bar, RectDef::Stretch(SearchBar::MinimumWidth, 8, 36, 8));
+    auto* textRect = RectTransform::Create("Text", fieldRect, RectDef::Stretch());
+    Text* text = textRect->sceneObject()->AddComponent<Text>(
+        TextDef{.fontSize = kSearchTextSize,
+                .alignment = TextAnchor::MiddleLeft,
+                .horizontalOverflow = HorizontalWrapMode::Overflow,
+                .raycastTarget = false});
+    ThemeText(text, kPrimaryTextRole);
+    auto* placeholderRect = RectTransform::Create("Placeholder", fieldRect, RectDef::Stretch());
+    Text* placeholder =
+        placeholderRect->sceneObject()->AddComponent<Text>(TextDef{.text = kSearchPlaceholder,
+                                                                   .fontSize = kSearchTextSize,
+                                                                   .alignment = TextAnchor::MiddleLeft,
+                                                                   .raycastTarget = false});
+    ThemeText(placeholder, kSecondaryTextRole);
+    // The field's own hit area: a clear image over its rectangle.
+    fieldRect->sceneObject()->AddComponent<Image>(ImageDef{.color = Color::Clear()});
+    auto* field = fieldRect->sceneObject()->AddComponent<InputField>(
+        InputFieldDef{.textComponent = text,
+                      .placeholder = placeholder,
+                      .characterLimit = kSearchCharacterLimit,
+                      .selectable = {.transition = SelectableTransition::None}});
+    fieldRect->sceneObject()->SetActive(false);
+
+    auto* toggleRect = RectTransform::Create("Toggle", bar,
+                                             RectDef{.anchorMin = {0, 0},
+                                                     .anchorMax = {0, 1},
+                                                     .pivot = {0, 0.5f},
+                                                     .sizeDelta = {SearchBar::MinimumWidth, 0}});
+    toggleRect->sceneObject()->AddComponent<Image>(ImageDef{.color = Color::Clear()});
+    auto* button = toggleRect->sceneObject()->AddComponent<Button>(
+        SelectableDef{.transition = SelectableTransition::None});
+    auto* icon = RectTransform::Create(
+        "Icon", toggleRect,
+        RectDef::Stretch(kSearchIconInset, kSearchIconInset, kSearchIconInset, kSearchIconInset));
+    Image* magnifier = icon->sceneObject()->AddComponent<Image>(
+        ImageDef{.sprite = "UI/Search", .preserveAspect = true, .raycastTarget = false});
+    ThemeImage(magnifier, kAccentRole);
+
+    auto* search = bar->sceneObject()->AddComponent<SearchBar>();
+    search->inputField = field;
+    search->background = background;
+    search->toggleBtn = button;
+    search->unlockedElementHandle = list;
+    return search;
+}
+
+}  // namespace content

@@ -1,0 +1,23 @@
+# Runs `elements` once for a CTest entry (cmake -P, so no shell is involved): in a data folder made
+# fresh for the run, which is also the working folder (relative screenshot names land there), then
+# checks the exit code and, when given, a pattern in the output.
+#   -D ELEMENTS=<executable>  -D DATA_DIR=<folder>  -D ARGS=<arguments, separated by |>
+#   -D EXPECT_EXIT=<code, default 0>  -D EXPECT_OUTPUT=<regular expression>
+#   -D LAUNCHER=<program and arguments before elements, separated by |> (xvfb-run for the window)
+file(REMOVE_RECURSE "${DATA_DIR}")
+file(MAKE_DIRECTORY "${DATA_DIR}")
+string(REPLACE "|" ";" args "${ARGS}")
+string(REPLACE "|" ";" launcher "${LAUNCHER}")
+if(NOT DEFINED EXPECT_EXIT)
+  set(EXPECT_EXIT 0)
+endif()
+execute_process(COMMAND ${launcher} "${ELEMENTS}" --data-dir "${DATA_DIR}" ${args}
+                WORKING_DIRECTORY "${DATA_DIR}"
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT code STREQUAL "${EXPECT_EXIT}")
+  message(FATAL_ERROR "elements exited with ${code}, expected ${EXPECT_EXIT}")
+endif()
+if(DEFINED EXPECT_OUTPUT AND NOT "${out}${err}" MATCHES "${EXPECT_OUTPUT}")
+  message(FATAL_ERROR "the output does not match: ${EXPECT_OUTPUT}")
+endif()
