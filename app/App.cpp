@@ -11,12 +11,14 @@
 #include "content/ContentRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/play/MonkeyDriver.h"
 #include "engine/play/PlayDriver.h"
 #include "engine/play/PlayScript.h"
 #include "engine/sdl/WindowBackend.h"
+#include "platform/haptics/Haptics.h"
 
 namespace app {
 namespace {
@@ -37,6 +39,25 @@ struct Driver {
     bool active() const { return play || monkey; }
 };
 
+// Sound and rumble for a windowed run: both fail softly (logged) on a machine without the device,
+// and close before the window backend shuts SDL down.
+class Devices {
+public:
+    explicit Devices(engine::Engine& world) : audio_(world.GetSystem<engine::AudioSystem>()) {
+        audio_.OpenDevice();
+        platform::haptics::Haptics::OpenDevice();
+    }
+    ~Devices() {
+        platform::haptics::Haptics::CloseDevice();
+        audio_.CloseDevice();
+    }
+    Devices(const Devices&) = delete;
+    Devices& operator=(const Devices&) = delete;
+
+private:
+    engine::AudioSystem& audio_;
+};
+
 // Runs the backend to the end, by itself or under the driver; returns the exit code.
 template <typename Backend>
 int RunBackend(Backend& backend, Driver& driver, const AppOptions& opts) {
@@ -44,7 +65,8 @@ int RunBackend(Backend& backend, Driver& driver, const AppOptions& opts) {
         backend.Run();
     } else {
         engine::PlayHost host{[&] { return backend.StepFrame(); }, [&] { return backend.frameSeconds(); }};
-        engine::PlayOutcome outcome = driver.play ? driver.play->Run(*driver.script, host) : driver.monkey->Run(host);
+        engine::PlayOutcome outcome =
+            driver.play ? driver.play->Run(*driver.script, host) : driver.monkey->Run(host);
         if (driver.monkey) std::printf("%s\n", driver.monkey->Summary().c_str());
         backend.Finish();
         if (!outcome.ok()) {
@@ -118,6 +140,7 @@ int Run(int argc, const char* const* argv) {
             std::fprintf(stderr, "elements: cannot open a window; run with --headless to play without one\n");
             return 1;
         }
+        Devices devices(world);
         return RunBackend(window, driver, opts);
     }
     engine::HeadlessBackend backend(world, engine::HeadlessDef{.maxFrames = opts.frames, .screenshotPath = opts.screenshot});

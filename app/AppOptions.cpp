@@ -81,7 +81,8 @@ std::variant<AppOptions, OptionsError> ParseOptions(int argc, const char* const*
         }
     }
     // A driven run ends when its driver is done; a frame limit on top would cut it short unseen.
-    if (!o.playScript.empty() && o.monkeyActions >= 0) return OptionsError{"--play and --monkey do not go together"};
+    if (!o.playScript.empty() && o.monkeyActions >= 0)
+        return OptionsError{"--play and --monkey do not go together"};
     if (o.frames >= 0 && (!o.playScript.empty() || o.monkeyActions >= 0))
         return OptionsError{"--frames does not go with --play or --monkey (they end the run themselves)"};
     return o;

@@ -62,7 +62,9 @@ class DrivenScene {
         padRect->sceneObject()->AddComponent<Image>();
         pad = padRect->sceneObject()->AddComponent<DragRecorder>();
         RectTransform::Create("Target", canvas, RectDef::At({0.5f, 0.1f}, {100, 100}));
-        RectTransform::Create("Panel", canvas, RectDef::At({0.5f, 0.5f}, {100, 100}))->sceneObject()->SetActive(false);
+        RectTransform::Create("Panel", canvas, RectDef::At({0.5f, 0.5f}, {100, 100}))
+            ->sceneObject()
+            ->SetActive(false);
     }
 
     engine::ScopedSubscription subscription_;

@@ -62,8 +62,9 @@ TEST_F(MonkeyDriverTest, AnErrorLineStopsTheRunNamingTheAction) {
         sub = scene.button->onClick.Subscribe([] { Log::Error("button broke"); });
     });
     EXPECT_EQ(run.outcome.exitCode, 1);
-    EXPECT_TRUE(std::regex_match(run.outcome.message,
-                                 std::regex(R"(monkey: action \d+ of 500 \(.+\): an error was logged: button broke)")))
+    EXPECT_TRUE(std::regex_match(
+        run.outcome.message,
+        std::regex(R"(monkey: action \d+ of 500 \(.+\): an error was logged: button broke)")))
         << run.outcome.message;
     EXPECT_EQ(run.clicks, 1);
 }
@@ -92,7 +93,8 @@ TEST_F(MonkeyDriverTest, TheSummaryNamesEverySceneSeenAndThePopupsTheGameCounts)
         PlayHooks::Get().SetOpenPopupCounter([] { return 2; });
     });
     EXPECT_TRUE(run.outcome.ok()) << run.outcome.message;
-    EXPECT_NE(run.summary.find("scenes seen: Level, Other, open popups: 2"), std::string::npos) << run.summary;
+    EXPECT_NE(run.summary.find("scenes seen: Level, Other, open popups: 2"), std::string::npos)
+        << run.summary;
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(ObjectPathTest, ResolvesNamesWildcardsAndIndicesLevelByLevel) {
         {"DontDestroyOnLoad/Services/Audio", {"audio"}},
         {"*/Services", {"services"}},
         {"*/*", {"canvas", "camera", "services"}},  // the active scene first
-        {"Level/Services", {}},                      // it moved to the persistent scene
+        {"Level/Services", {}},                     // it moved to the persistent scene
         {"Other/Canvas", {}},
         {"Level/Canvas/Nope", {}},
         {"Level/Canvas/Label/Row", {}},
@@ -108,7 +108,8 @@ TEST_F(ObjectPathTest, ObjectsBeingDestroyedNoLongerMatch) {
         void Update() override {
             if (auto* row = Engine::Current().FindRoot("Canvas")->transform()->Find("Row"))
                 SceneObject::Destroy(row->sceneObject());
-            std::vector<SceneObject*> during = ObjectPath::Parse("Level/Canvas/Row")->Resolve(Engine::Current());
+            std::vector<SceneObject*> during =
+                ObjectPath::Parse("Level/Canvas/Row")->Resolve(Engine::Current());
             matchesDuringFrame = static_cast<int>(during.size());
             SetEnabled(false);
         }

@@ -146,8 +146,8 @@ TEST_F(PlayDriverTest, KeysAndTextArriveOneFrameEach) {
 }
 
 TEST_F(PlayDriverTest, RawPointerLinesPressAndReleaseWhereThePointerIs) {
-    Vec2 centre = RectTransformUtility::ScreenCenter(scene.button->sceneObject()->transformAs<RectTransform>(),
-                                                     Camera::main());
+    Vec2 centre = RectTransformUtility::ScreenCenter(
+        scene.button->sceneObject()->transformAs<RectTransform>(), Camera::main());
     std::string source = "frames 1\npointer " + std::to_string(centre.x) + " " + std::to_string(centre.y) +
                          "\ndown\nup\npointer 1 1\ndown\nrelease\n";
     PlayOutcome outcome = Play(source);
@@ -162,13 +162,33 @@ TEST(PointerGesturesTest, GesturesTakeTheirFrames) {
         int64_t frames;
     };
     const Case cases[] = {
-        {"tap", [](PointerGestures& p) { return p.Tap({10, 10}); }, 2},
+        {"tap",
+         [](PointerGestures& p) {
+             return p.Tap({10, 10});
+         },
+         2},
         // 0.3 s at 60 frames a second: a press, 18 moves, a release.
-        {"drag", [](PointerGestures& p) { return p.Drag({10, 10}, {100, 10}, 0.3); }, 20},
+        {"drag",
+         [](PointerGestures& p) {
+             return p.Drag({10, 10}, {100, 10}, 0.3);
+         },
+         20},
         // A drag shorter than a frame still moves twice.
-        {"short drag", [](PointerGestures& p) { return p.Drag({10, 10}, {100, 10}, 0.001); }, 4},
-        {"steps", [](PointerGestures& p) { return p.DragInSteps({10, 10}, {100, 10}, 5); }, 7},
-        {"hold", [](PointerGestures& p) { return p.Hold({10, 10}, 0.5); }, 32},
+        {"short drag",
+         [](PointerGestures& p) {
+             return p.Drag({10, 10}, {100, 10}, 0.001);
+         },
+         4},
+        {"steps",
+         [](PointerGestures& p) {
+             return p.DragInSteps({10, 10}, {100, 10}, 5);
+         },
+         7},
+        {"hold",
+         [](PointerGestures& p) {
+             return p.Hold({10, 10}, 0.5);
+         },
+         32},
         {"seconds", [](PointerGestures& p) { return p.Seconds(0); }, 0},
     };
     for (const Case& c : cases) {

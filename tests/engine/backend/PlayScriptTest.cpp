@@ -45,8 +45,7 @@ TEST_P(PlayScriptGoodLine, ParsesIntoItsCommand) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, PlayScriptGoodLine,
     ::testing::Values(
-        GoodLine{"wait 1.5", PlayOp::Wait, {}, {1.5}, ""},
-        GoodLine{"frames 0", PlayOp::Frames, {}, {0}, ""},
+        GoodLine{"wait 1.5", PlayOp::Wait, {}, {1.5}, ""}, GoodLine{"frames 0", PlayOp::Frames, {}, {0}, ""},
         GoodLine{"press S/A", PlayOp::Press, {"S/A"}, {}, ""},
         GoodLine{"release", PlayOp::Release, {}, {}, ""},
         GoodLine{"  tap   S/Canvas/Button[2]  ", PlayOp::Tap, {"S/Canvas/Button[2]"}, {}, ""},
@@ -56,19 +55,18 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"drag-to S/A -20 1300.5", PlayOp::DragTo, {"S/A"}, {-20, 1300.5, 0.3}, ""},
         GoodLine{"hold S/A 0.8", PlayOp::Hold, {"S/A"}, {0.8}, ""},
         GoodLine{"pointer 10 20", PlayOp::Pointer, {}, {10, 20}, ""},
-        GoodLine{"down", PlayOp::Down, {}, {}, ""},
-        GoodLine{"up", PlayOp::Up, {}, {}, ""},
+        GoodLine{"down", PlayOp::Down, {}, {}, ""}, GoodLine{"up", PlayOp::Up, {}, {}, ""},
         GoodLine{"expect-active \"S/Main Camera\"", PlayOp::ExpectActive, {"S/Main Camera"}, {}, ""},
         GoodLine{"expect-inactive */B[0]", PlayOp::ExpectInactive, {"*/B[0]"}, {}, ""},
         // TEXT is the rest of the line as written (inner blanks kept, a '#' is not a comment)...
-        GoodLine{"expect-text S/L Clicked  2 times #1", PlayOp::ExpectText, {"S/L"}, {}, "Clicked  2 times #1"},
+        GoodLine{
+            "expect-text S/L Clicked  2 times #1", PlayOp::ExpectText, {"S/L"}, {}, "Clicked  2 times #1"},
         // ...or exactly the quoted text, blanks, quotes and the empty text included.
         GoodLine{"expect-text S/L \" a \\\"b\\\" \"", PlayOp::ExpectText, {"S/L"}, {}, " a \"b\" "},
         GoodLine{"expect-text S/L \"\"", PlayOp::ExpectText, {"S/L"}, {}, ""},
         GoodLine{"expect-log Scene loaded", PlayOp::ExpectLog, {}, {}, "Scene loaded"},
         GoodLine{"screenshot out/shot 1.png", PlayOp::Screenshot, {}, {}, "out/shot 1.png"},
-        GoodLine{"quit", PlayOp::Quit, {}, {}, ""},
-        GoodLine{"pause", PlayOp::Pause, {}, {}, ""},
+        GoodLine{"quit", PlayOp::Quit, {}, {}, ""}, GoodLine{"pause", PlayOp::Pause, {}, {}, ""},
         GoodLine{"resume", PlayOp::Resume, {}, {}, ""},
         GoodLine{"time-scale 0", PlayOp::TimeScale, {}, {0}, ""},
         GoodLine{"type héllo world", PlayOp::Type, {}, {}, "héllo world"},
@@ -87,8 +85,9 @@ TEST(PlayScriptTest, KeyNamesIgnoreCaseAndEnterIsReturn) {
         const char* name;
         KeyCode key;
     };
-    for (Case c : {Case{"escape", KeyCode::Escape}, Case{"ENTER", KeyCode::Return}, Case{"Return", KeyCode::Return},
-                   Case{"Backspace", KeyCode::Backspace}, Case{"back", KeyCode::Escape}, Case{"End", KeyCode::End}}) {
+    for (Case c :
+         {Case{"escape", KeyCode::Escape}, Case{"ENTER", KeyCode::Return}, Case{"Return", KeyCode::Return},
+          Case{"Backspace", KeyCode::Backspace}, Case{"back", KeyCode::Escape}, Case{"End", KeyCode::End}}) {
         auto key = PlayScript::KeyFromName(c.name);
         ASSERT_TRUE(key) << c.name;
         EXPECT_EQ(*key, c.key) << c.name;
@@ -119,30 +118,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"tapp S/A", 1, "unknown command 'tapp'"},
         BadScript{"wait 1\n\nwait", 3, "too few words (wait SECONDS)"},
         BadScript{"wait -1", 1, "'-1' is not a number of 0 or more"},
-        BadScript{"wait soon", 1, "not a number"},
-        BadScript{"wait nan", 1, "not a number"},
-        BadScript{"frames 2.5", 1, "not a whole number"},
-        BadScript{"tap S/A S/B", 1, "too many words"},
-        BadScript{"release now", 1, "too many words"},
-        BadScript{"drag S/A S/B 0", 1, "above 0"},
-        BadScript{"drag S/A", 1, "too few words"},
-        BadScript{"pointer 1", 1, "too few words"},
-        BadScript{"pointer 1 y", 1, "'y' is not a number"},
-        BadScript{"time-scale -2", 1, "0 or more"},
-        BadScript{"key F13", 1, "unknown key 'F13'"},
-        BadScript{"type", 1, "text is missing"},
+        BadScript{"wait soon", 1, "not a number"}, BadScript{"wait nan", 1, "not a number"},
+        BadScript{"frames 2.5", 1, "not a whole number"}, BadScript{"tap S/A S/B", 1, "too many words"},
+        BadScript{"release now", 1, "too many words"}, BadScript{"drag S/A S/B 0", 1, "above 0"},
+        BadScript{"drag S/A", 1, "too few words"}, BadScript{"pointer 1", 1, "too few words"},
+        BadScript{"pointer 1 y", 1, "'y' is not a number"}, BadScript{"time-scale -2", 1, "0 or more"},
+        BadScript{"key F13", 1, "unknown key 'F13'"}, BadScript{"type", 1, "text is missing"},
         BadScript{"expect-text S/A", 1, "text is missing"},
         BadScript{"expect-text S/A \"open", 1, "quote is not closed"},
         BadScript{"expect-text S/A \"a\" b", 1, "after the closing quote"},
         BadScript{"tap \"S/A\"x", 1, "closing quote must end its word"},
         BadScript{"screenshot", 1, "text is missing"},
         // Paths are checked before the script runs, too.
-        BadScript{"tap Canvas", 1, "names a scene but no object"},
-        BadScript{"tap S//A", 1, "empty name"},
-        BadScript{"tap S/A[x]", 1, "[index]"},
-        BadScript{"tap S/A[-1]", 1, "[index]"},
-        BadScript{"tap S/A[1", 1, "closing ']'"},
-        BadScript{"tap S[0]/A", 1, "scene, which takes no [index]"},
+        BadScript{"tap Canvas", 1, "names a scene but no object"}, BadScript{"tap S//A", 1, "empty name"},
+        BadScript{"tap S/A[x]", 1, "[index]"}, BadScript{"tap S/A[-1]", 1, "[index]"},
+        BadScript{"tap S/A[1", 1, "closing ']'"}, BadScript{"tap S[0]/A", 1, "scene, which takes no [index]"},
         BadScript{"tap S/A]b", 1, "stray bracket"}));
 
 TEST(PlayScriptTest, LoadReportsAFileThatCannotBeRead) {

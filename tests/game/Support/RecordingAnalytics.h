@@ -17,8 +17,9 @@ class RecordingAnalytics : public VeskoSDK::Ads::Core::FirebaseService {
 
     void Init() override {}
     bool LogEvent(const std::string& eventName,
-                  const std::vector<VeskoSDK::Ads::Core::EventParameter>&) override {
+                  const std::vector<VeskoSDK::Ads::Core::EventParameter>& eventParameters) override {
         events.push_back(eventName);
+        parameters.push_back(eventParameters);
         return true;
     }
     void LogAdEvent(const std::string&, const std::string&, const std::string&) override {}
@@ -26,6 +27,7 @@ class RecordingAnalytics : public VeskoSDK::Ads::Core::FirebaseService {
     void LogAdNonDeterminePaidEvent(VeskoSDK::Ads::Core::AdService::AdValueNonDetermine) override {}
 
     std::vector<std::string> events;
+    std::vector<std::vector<VeskoSDK::Ads::Core::EventParameter>> parameters;  // one list per event
     VeskoSDK::Ads::Runtime::FirebaseServices::RemoteConfig config;
 
   protected:

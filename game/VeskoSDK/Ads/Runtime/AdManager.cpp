@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Screen.h"
 
 namespace VeskoSDK::Ads::Runtime {
 
@@ -52,6 +53,8 @@ void AdManager::TrackMmpEvent(const std::string& eventKey, AnalyticServices::Mmp
     auto mmp = _mmpService ? _mmpService : (analytics ? analytics->GetMmpService() : nullptr);
     if (mmp) mmp->TrackCustomEvent(eventKey, std::move(eventValues), true);
 }
+
+float AdManager::ConvertDpToPixel(float dp) { return engine::Screen::dpi() / 160.0f * dp; }
 
 // ---- Advert operations without an advert network ------------------------------------------------
 // No network controller exists in this build, so IsInit stays false and every operation answers as

@@ -68,6 +68,10 @@ public:
     bool CanShowAoaResume() const;
     void BlockAoaWhenBackApp();
 
+    // Density-independent pixels as screen pixels: the screen's dpi / 160 × dp. The MREC is 250 dp
+    // high.
+    static float ConvertDpToPixel(float dp);
+
 protected:
     void Awake() override;
 

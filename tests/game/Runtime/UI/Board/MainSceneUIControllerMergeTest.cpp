@@ -1,0 +1,290 @@
+// What the board does with pieces: the merge outcomes, the discovery listener's popups, the piece
+// pool, the avoid-area push and the board hints.
+
+#include "game/Runtime/UI/Board/MainSceneTestWorld.h"
+#include "engine/store/SaveStore.h"
+#include "engine/tween/Tweens.h"
+#include "game/Scripts/Utils/Brasko/GameUtils.h"
+
+namespace boardtest {
+namespace {
+
+using Highlight = Tolvarin::Core::Enums::ElementHightlightType;
+
+class BoardMergeTest : public MainSceneTestWorld {
+  protected:
+    void SetUp() override { BuildBoard(); }
+
+    void Discover(std::initializer_list<int> ids) {
+        for (int id : ids) Catalogue().UnlockElementById(id);
+        queue->commands.clear();
+    }
+    std::vector<int> IdsOnBoard() const {
+        std::vector<int> ids;
+        for (ElementEntity* piece : OnBoard()) ids.push_back(piece->Id());
+        return ids;
+    }
+    // "name/item_type" of every event sent.
+    std::vector<std::string> Events() const {
+        std::vector<std::string> out;
+        for (size_t i = 0; i < analytics.events.size(); ++i) {
+            std::string line = analytics.events[i];
+            for (const auto& p : analytics.parameters[i]) line += " " + p.eventName + "=" + p.eventValue;
+            out.push_back(line);
+        }
+        return out;
+    }
+};
+
+struct MergeCase {
+    const char* name;
+    std::vector<int> knownBefore;
+    int target, root;  // the piece dropped on, and the dropped piece
+    Highlight targetHighlight, rootHighlight;
+    bool merged;
+    std::vector<int> boardAfter;
+    std::vector<std::string> events;
+    std::vector<std::string> commands;
+};
+
+class MergeOutcomeTest : public BoardMergeTest, public ::testing::WithParamInterface<MergeCase> {};
+
+TEST_P(MergeOutcomeTest, GivesTheCatalogueAnswer) {
+    const MergeCase& c = GetParam();
+    for (int id : c.knownBefore) Catalogue().UnlockElementById(id);
+    queue->commands.clear();
+    ElementEntity* target = Place(c.target, {-0.5f, 2});
+    ElementEntity* root = Place(c.root, {0.5f, 2});
+    target->Highlight(c.targetHighlight);
+    root->Highlight(c.rootHighlight);
+
+    EXPECT_EQ(controller->TryMergeElement(target, root), c.merged);
+    EXPECT_EQ(controller->Merge().MergeResultCount(), 0);
+    EXPECT_EQ(IdsOnBoard(), c.boardAfter);
+    EXPECT_EQ(Events(), c.events);
+    EXPECT_EQ(queue->Described(), c.commands);
+    if (c.merged) {
+        // The two pieces went back, the one dropped on first; the results lie between them.
+        EXPECT_EQ(controller->Pieces().FreeCount(), 2u);
+        for (ElementEntity* piece : OnBoard()) EXPECT_LE(engine::Vec2::Distance(At(piece), {0, 2}), 0.5f + 1e-5f);
+    }
+}
+
+const Highlight None = Highlight::None;
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, MergeOutcomeTest,
+    ::testing::Values(
+        MergeCase{"OneNew", {}, 3, 1, None, None, true, {16}, {"Found_element name=Mud item_type=free"}, {"unlock 16 #1 @0"}},
+        MergeCase{"SeveralNewInRecipeOrder", {}, 1, 2, None, None, true, {15, 20},
+                  {"Found_element name=Steam item_type=free", "Found_element name=Mist item_type=free"},
+                  {"unlock 15 #1 @0", "unlock 20 #2 @0"}},
+        MergeCase{"OneNewBesideAKnownOne", {20}, 1, 2, None, None, true, {15, 20},
+                  {"Found_element name=Steam item_type=free"}, {"unlock 15 #1 @0"}},
+        MergeCase{"AFinalAddsItsPopupAfterTheReveal", {}, 2, 3, None, None, true, {17},
+                  {"Found_element name=Lava item_type=free"}, {"unlock 17 #1 @0", "final 17 @999"}},
+        MergeCase{"AnElementWithItself", {}, 3, 3, None, None, true, {19}, {"Found_element name=Sand item_type=free"},
+                  {"unlock 19 #1 @0"}},
+        MergeCase{"AllKnown", {15, 20}, 1, 2, None, None, false, {1, 2}, {}, {}},
+        MergeCase{"NoRecipe", {}, 1, 4, None, None, false, {1, 4}, {}, {}},
+        MergeCase{"TwoHints", {}, 3, 1, Highlight::Hint, Highlight::Hint, true, {16},
+                  {"Found_element name=Mud item_type=hint"}, {"unlock 16 #1 @0"}},
+        MergeCase{"TwoFormulas", {}, 3, 1, Highlight::Formula, Highlight::Formula, true, {16},
+                  {"Found_element name=Mud item_type=formula"}, {"unlock 16 #1 @0"}},
+        MergeCase{"MixedHighlights", {}, 3, 1, Highlight::Hint, Highlight::Formula, true, {16},
+                  {"Found_element name=Mud item_type=free"}, {"unlock 16 #1 @0"}},
+        MergeCase{"OneHint", {}, 3, 1, Highlight::Hint, None, true, {16}, {"Found_element name=Mud item_type=free"},
+                  {"unlock 16 #1 @0"}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(BoardMergeTest, AllKnownResultsFlyTheirPreviewsIntoARowAboveTheDroppedPiece) {
+    Discover({15, 20});
+    ElementEntity* water = Place(1, {0, 2});
+    ElementEntity* fire = Place(2, {1, 2});
+    ASSERT_FALSE(controller->TryMergeElement(water, fire));
+    ASSERT_EQ(fx->InFlightCount(), 2u);
+    Frames(31);  // the flight is 0.5 s
+    std::vector<engine::Vec2> landed;
+    for (engine::Transform* icon : fx->transform()->children()) landed.push_back(icon->position().xy());
+    ASSERT_EQ(landed.size(), 2u);
+    EXPECT_NEAR(landed[0].x, 1 - 0.275f, 1e-4f);
+    EXPECT_NEAR(landed[1].x, 1 + 0.275f, 1e-4f);
+    EXPECT_NEAR(landed[0].y, 2.75f, 1e-4f);
+    EXPECT_NEAR(landed[1].y, 2.75f, 1e-4f);
+    Frames(31);
+    EXPECT_EQ(fx->InFlightCount(), 0u);
+    EXPECT_EQ(IdsOnBoard(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(BoardMergeTest, PreviewSlotsAreCentredOverTheDroppedPiece) {
+    EXPECT_EQ(BoardMerge::PreviewSlot({0, 0}, 0, 1), engine::Vec2(0, 0.75f));
+    EXPECT_NEAR(BoardMerge::PreviewSlot({0, 0}, 0, 3).x, -0.55f, 1e-6f);
+    EXPECT_NEAR(BoardMerge::PreviewSlot({0, 0}, 2, 3).x, 0.55f, 1e-6f);
+}
+
+TEST_F(BoardMergeTest, TheSourcePiecesGoBackTheOneDroppedOnFirst) {
+    ElementEntity* earth = Place(3, {-0.5f, 2});
+    ElementEntity* water = Place(1, {0.5f, 2});
+    ASSERT_TRUE(controller->TryMergeElement(earth, water));
+    EXPECT_EQ(controller->GetFromPool({0, 0}, 4), earth);
+    EXPECT_EQ(controller->GetFromPool({0, 0}, 4), water);
+}
+
+TEST_F(BoardMergeTest, TheRevealOfAMergeRunsThroughTheQueueInOrder) {
+    // With the popups not built yet, only the reveals are queued.
+    controller->SetNeighbours(nullptr);
+    ElementEntity* fire = Place(2, {-0.5f, 2});
+    ElementEntity* earth = Place(3, {0.5f, 2});
+    ASSERT_TRUE(controller->TryMergeElement(fire, earth));
+    EXPECT_EQ(queue->Described(), std::vector<std::string>{"unlock 17 #1 @0"}) << "Lava is a final";
+}
+
+TEST_F(BoardMergeTest, TheRatingPromptComesAtTheTwelfthDiscoveryOnly) {
+    Discover({15, 16, 17, 18, 19, 20});  // 11 discovered
+    Catalogue().UnlockElementById(21);    // 12
+    Catalogue().UnlockElementById(22);    // 13
+    std::vector<std::string> rates;
+    for (const auto& line : queue->Described())
+        if (line.rfind("rate", 0) == 0) rates.push_back(line);
+    EXPECT_EQ(rates, std::vector<std::string>{"rate @1200"});
+    EXPECT_EQ(queue->Described().front(), "unlock 21 #0 @0") << "a discovery outside a merge counts 0";
+}
+
+class RatingRefusedTest : public BoardMergeTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RatingRefusedTest, NoPromptOnceThePlayerRatedOrRefused) {
+    engine::SaveStore::Main().Save(GetParam(), true);
+    Discover({15, 16, 17, 18, 19, 20});
+    Catalogue().UnlockElementById(21);
+    EXPECT_EQ(queue->Described(), std::vector<std::string>{"unlock 21 #0 @0"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, RatingRefusedTest, ::testing::Values("IsRated", "NeverRate"));
+
+TEST_F(BoardMergeTest, TheRatingCountsFollowTheRemoteConfig) {
+    VeskoSDK::Ads::Runtime::FirebaseServices::RemoteConfig config;
+    EXPECT_TRUE(BoardMerge::IsRateCount(12, config));
+    EXPECT_FALSE(BoardMerge::IsRateCount(13, config));
+    EXPECT_TRUE(BoardMerge::IsRateCount(21, config));
+    config.element_show_rate = 1;
+    EXPECT_TRUE(BoardMerge::IsRateCount(7, config));
+    EXPECT_FALSE(BoardMerge::IsRateCount(12, config));
+
+    analytics.config.element_show_rate = 1;  // the board reads the live record
+    Catalogue().UnlockElementById(15);
+    Catalogue().UnlockElementById(16);
+    EXPECT_EQ(queue->Described().back(), "rate @1200");
+}
+
+// ---- the piece pool
+
+TEST_F(BoardMergeTest, APieceHandedBackIsReusedAtOnceEvenWhileItVanishes) {
+    ElementEntity* piece = Place(1, {0, 2});
+    controller->ReturnPool(piece);
+    Frames(5);  // mid-vanish
+    ElementEntity* again = controller->GetFromPool({1, 2}, 2);
+    EXPECT_EQ(again, piece);
+    Frames(40);  // longer than any vanish
+    EXPECT_TRUE(again->sceneObject()->activeSelf());
+    EXPECT_FLOAT_EQ(again->transform()->localScale().x, 1);
+    EXPECT_FLOAT_EQ(again->CanvasGroup()->alpha(), 1);
+    EXPECT_EQ(again->Id(), 2);
+}
+
+TEST_F(BoardMergeTest, AfterClearingTheNextPieceIsTheOldestFreedOne) {
+    ElementEntity* first = Place(1, {0, 2});
+    Place(2, {1, 2});
+    sound->played.clear();
+    controller->ClearBtnClick();
+    EXPECT_TRUE(OnBoard().empty());
+    EXPECT_EQ(sound->played, (std::vector<std::pair<std::string, float>>{{"CLICK_BUTTON", 1.0f}}));
+    EXPECT_EQ(controller->GetFromPool({0, 0}, 3), first);
+}
+
+TEST_F(BoardMergeTest, HandingBackAPieceNotOnTheBoardDoesNothing) {
+    ElementEntity* piece = Place(1, {0, 2});
+    controller->ReturnPool(piece);
+    controller->ReturnPool(piece);
+    EXPECT_EQ(controller->Pieces().FreeCount(), 1u);
+}
+
+TEST_F(BoardMergeTest, EveryPiecePutOnTheBoardPlaysOneHaptic) {
+    int before = haptics->mediumImpacts;
+    ElementEntity* earth = Place(3, {-0.5f, 2});
+    ElementEntity* water = Place(1, {0.5f, 2});
+    controller->TryMergeElement(earth, water);
+    EXPECT_EQ(haptics->mediumImpacts, before + 3);
+}
+
+// ---- avoid areas push pieces out
+
+TEST_F(BoardMergeTest, ANewAvoidAreaPushesThePiecesUnderItOneUnitTowardsTheCentre) {
+    ElementEntity* under = Place(1, {2, 2});
+    ElementEntity* centre = Place(2, {0, 2});
+    ElementEntity* clear = Place(3, {-2, 4});
+    avoid->Add(engine::Rect{-0.25f, 1.75f, 3, 0.5f});  // over the first two
+    Frames(4);
+    EXPECT_GT(At(under).x, 1.0f);
+    EXPECT_LT(At(under).x, 2.0f) << "still moving";
+    Frames(6);
+    EXPECT_NEAR(At(under).x, 1.0f, 1e-4f);
+    EXPECT_NEAR(At(under).y, 2.0f, 1e-4f);
+    EXPECT_EQ(At(centre), engine::Vec2(0, 2)) << "a piece at the centre has no way to go";
+    EXPECT_EQ(At(clear), engine::Vec2(-2, 4));
+    avoid->Remove(engine::Rect{-0.25f, 1.75f, 3, 0.5f});
+    Frames(10);
+    EXPECT_NEAR(At(under).x, 1.0f, 1e-4f) << "a removal moves nothing back";
+}
+
+// ---- board hints
+
+TEST_F(BoardMergeTest, ARecipeOfOneIdLaysOutTwoHighlightedPiecesMirroredAboutASpotNearTheCentre) {
+    engine::Random::InitState(42);
+    engine::Vec2 direction = GameUtils::RandomizeOnCircle();
+    engine::Vec2 middle = kBoardCentre + engine::Random::InsideUnitCircle() * 0.5f;
+    engine::Random::InitState(42);
+    controller->HintByRecipe({3}, Highlight::Hint);
+    ASSERT_EQ(IdsOnBoard(), (std::vector<int>{3, 3}));
+    ElementEntity* a = OnBoard()[0];
+    ElementEntity* b = OnBoard()[1];
+    EXPECT_NEAR(engine::Vec2::Distance(At(a), middle - direction), 0, 1e-4f);
+    EXPECT_NEAR(engine::Vec2::Distance(At(b), middle + direction), 0, 1e-4f);
+    EXPECT_NEAR(engine::Vec2::Distance(At(a), At(b)), 2.0f, 1e-4f);
+    EXPECT_LE(engine::Vec2::Distance(middle, kBoardCentre), 0.5f);
+    EXPECT_EQ(a->HightlightType(), Highlight::Hint);
+    EXPECT_EQ(b->HightlightType(), Highlight::Hint);
+}
+
+TEST_F(BoardMergeTest, APlainPieceAlreadyOnTheBoardJumpsToItsSpotInsteadOfANewOne) {
+    ElementEntity* water = Place(1, {2, 4});
+    ElementEntity* hinted = Place(2, {-2, 0});
+    hinted->Highlight(Highlight::Hint);
+    controller->HintByRecipe({1, 2}, Highlight::Formula);
+    ASSERT_EQ(OnBoard().size(), 3u) << "the highlighted Fire is skipped, so a new one comes";
+    EXPECT_EQ(engine::Tweens::KillAll(water->transform()), 0) << "moved at once, no tween";
+    EXPECT_NE(At(water), engine::Vec2(2, 4));
+    EXPECT_EQ(water->HightlightType(), Highlight::Formula);
+    EXPECT_EQ(OnBoard()[2]->Id(), 2);
+    EXPECT_EQ(OnBoard()[2]->HightlightType(), Highlight::Formula);
+    EXPECT_NEAR(engine::Vec2::Distance(At(water), At(OnBoard()[2])), 2.0f, 1e-4f);
+    EXPECT_EQ(hinted->HightlightType(), Highlight::Hint);
+    // The merge of the two laid-out pieces is logged as a formula.
+    ASSERT_TRUE(controller->TryMergeElement(water, OnBoard()[2]));
+    EXPECT_EQ(Events().front(), "Found_element name=Steam item_type=formula");
+}
+
+TEST_F(BoardMergeTest, AHintLaysOutTheRecipeOfSomethingMakeableNow) {
+    ASSERT_TRUE(controller->TryHint());
+    ASSERT_EQ(OnBoard().size(), 2u);
+    const Tolvarin::Runtime::DataAssets::IdSet* results = nullptr;
+    EXPECT_TRUE(Catalogue().CanMerge(results, {OnBoard()[0]->Id(), OnBoard()[1]->Id()}));
+    EXPECT_TRUE(OnBoard()[0]->IsHighlight());
+}
+
+TEST_F(BoardMergeTest, WithNothingLeftToMakeAHintChangesNothing) {
+    for (int id : Catalogue().GetAllId()) Catalogue().UnlockElementById(id);
+    EXPECT_FALSE(controller->TryHint());
+    EXPECT_TRUE(OnBoard().empty());
+}
+
+}  // namespace
+}  // namespace boardtest
