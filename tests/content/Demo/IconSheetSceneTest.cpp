@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "content/Support/SceneShot.h"
 #include "content/ContentRegistry.h"
 #include "content/Demo/IconSheetScene.h"
 #include "engine/core/Engine.h"
@@ -22,34 +23,30 @@ using namespace engine;
 
 namespace {
 
+// The catalogue the sheet reads loads the player's discoveries, so a fresh data folder comes first.
+struct WithDataFolder {
+    TempDataFolder data;
+};
+
+class IconSheetSceneTest : public WithDataFolder, public SceneShot {
+  protected:
+    IconSheetSceneTest() : SceneShot("IconSheet") {}
+};
+
 // Every icon of the sheet is real art: its rectangle in a headless screenshot holds many colours,
 // which neither a missing sprite (one flat tile colour) nor a blank file would give.
-TEST(IconSheetSceneTest, EveryIconRectangleShowsColourfulArt) {
-    TempDataFolder data;
-    Engine world;
-    content::AddResourceRoots();
-    content::RegisterScenes(world);
-    world.LoadScene("IconSheet");
-    std::string path = (data.path() / "sheet.png").string();
-    HeadlessBackend backend(world, HeadlessDef{.maxFrames = 3, .screenshotPath = path});
-    backend.Run();
-    ASSERT_TRUE(backend.screenshotWritten());
-    auto shot = Texture::LoadFile(path);
-    ASSERT_TRUE(shot);
-
+TEST_F(IconSheetSceneTest, EveryIconRectangleShowsColourfulArt) {
+    RunAndShoot(3);
     Transform* grid = world.FindRoot("Canvas")->transform()->Find("Grid");
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->childCount(), content::kIconSheetCount);
     for (Transform* cell : grid->children()) {
         auto* icon = dynamic_cast<RectTransform*>(cell->Find("Icon"));
         ASSERT_NE(icon, nullptr);
-        engine::Rect r = icon->rect();
         std::set<uint32_t> colours;
         for (float fy = 0.1f; fy < 0.9f; fy += 0.04f) {
             for (float fx = 0.1f; fx < 0.9f; fx += 0.04f) {
-                Vec2 s = RectTransformUtility::WorldToScreenPoint(
-                    Camera::main(), icon->TransformPoint(Vec3{r.xMin() + r.width * fx, r.yMin() + r.height * fy, 0}));
-                Color c = shot->GetPixel(static_cast<int>(s.x), static_cast<int>(static_cast<float>(Screen::height()) - s.y));
+                Color c = AtFraction(icon, fx, fy);
                 colours.insert((static_cast<uint32_t>(c.r * 31) << 10) | (static_cast<uint32_t>(c.g * 31) << 5) |
                                static_cast<uint32_t>(c.b * 31));
             }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "content/Support/SceneShot.h"
 #include "content/ContentRegistry.h"
 #include "content/Demo/UIDemoController.h"
 #include "content/Demo/UIDemoStyle.h"
@@ -25,52 +26,12 @@ namespace style = content::UIDemoStyle;
 
 namespace {
 
-bool Near(Color a, Color b, float tolerance = 0.03f) {
-    return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance &&
-           std::fabs(a.b - b.b) < tolerance;
-}
-
 // The UI demo, run headless for 30 frames with a screenshot of the last one.
-class UIDemoSceneTest : public ::testing::Test {
+class UIDemoSceneTest : public SceneShot {
   protected:
-    UIDemoSceneTest() {
-        content::AddResourceRoots();
-        content::RegisterScenes(world);
-        world.LoadScene("UIDemo");
-    }
-    ~UIDemoSceneTest() override { std::filesystem::remove(path); }
-
-    RectTransform* Rect(const std::string& path) {
-        Transform* t = world.FindRoot("Canvas")->transform()->Find(path);
-        return t ? dynamic_cast<RectTransform*>(t) : nullptr;
-    }
-    // Screenshot pixel at a fraction of a rectangle (0,0 its bottom-left).
-    Color At(RectTransform* rt, float fx, float fy) {
-        engine::Rect r = rt->rect();
-        Vec2 s = RectTransformUtility::WorldToScreenPoint(
-            Camera::main(), rt->TransformPoint(Vec3{r.xMin() + r.width * fx, r.yMin() + r.height * fy, 0}));
-        return shot->GetPixel(static_cast<int>(s.x),
-                              static_cast<int>(static_cast<float>(Screen::height()) - s.y));
-    }
-    // Pixels of the rectangle within tolerance of a colour, sampled every other pixel.
-    int Count(RectTransform* rt, Color c) {
-        int n = 0;
-        for (float fy = 0.01f; fy < 1; fy += 0.01f)
-            for (float fx = 0.005f; fx < 1; fx += 0.005f) n += Near(At(rt, fx, fy), c, 0.08f);
-        return n;
-    }
-    void RunAndShoot(int frames) {
-        HeadlessBackend backend(world, HeadlessDef{.maxFrames = frames, .screenshotPath = path});
-        backend.Run();
-        ASSERT_TRUE(backend.screenshotWritten());
-        shot = Texture::LoadFile(path);
-        ASSERT_TRUE(shot);
-    }
-
-    Engine world;
-    std::string path =
-        (std::filesystem::temp_directory_path() / ("uidemo-" + std::to_string(::getpid()) + ".png")).string();
-    std::shared_ptr<Texture> shot;
+    UIDemoSceneTest() : SceneShot("UIDemo") {}
+    Color At(RectTransform* rt, float fx, float fy) { return AtFraction(rt, fx, fy); }
+    int Count(RectTransform* rt, Color c) { return SceneShot::Count(rt, c, 0.08f, 0.005f, 0.01f); }
 };
 
 TEST_F(UIDemoSceneTest, ScreenshotShowsTheImageLabelAndButtonWhereTheyAreLaidOut) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "content/Support/SceneShot.h"
 #include "content/ContentRegistry.h"
 #include "content/Demo/WidgetDemoCell.h"
 #include "content/Demo/WidgetDemoController.h"
@@ -30,63 +31,21 @@ using content::WidgetDemoController;
 
 namespace {
 
-bool Near(Color a, Color b, float tolerance = 0.04f) {
-    return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance &&
-           std::fabs(a.b - b.b) < tolerance;
-}
-
-class WidgetDemoSceneTest : public ::testing::Test {
+class WidgetDemoSceneTest : public SceneShot {
   protected:
-    WidgetDemoSceneTest() {
-        content::AddResourceRoots();
-        content::RegisterScenes(world);
-        world.LoadScene("WidgetDemo");
-    }
-    ~WidgetDemoSceneTest() override { std::filesystem::remove(path); }
-
-    RectTransform* Rect(const std::string& p) {
-        Transform* t = world.FindRoot("Canvas")->transform()->Find(p);
-        return t ? dynamic_cast<RectTransform*>(t) : nullptr;
-    }
+    WidgetDemoSceneTest() : SceneShot("WidgetDemo") {}
+    static bool Near(Color a, Color b, float tolerance = 0.04f) { return SceneShot::Near(a, b, tolerance); }
     template <typename T>
     T* Get(const std::string& p) {
         RectTransform* rt = Rect(p);
         return rt ? rt->sceneObject()->GetComponent<T>() : nullptr;
     }
-    // The screenshot pixel under a point of a rectangle's local space.
-    Color At(RectTransform* rt, Vec2 local) {
-        Vec2 s = RectTransformUtility::WorldToScreenPoint(Camera::main(), rt->TransformPoint(Vec3(local)));
-        return shot->GetPixel(static_cast<int>(s.x),
-                              static_cast<int>(static_cast<float>(Screen::height()) - s.y));
-    }
-    // At a fraction of the rectangle (0,0 its bottom-left).
-    Color AtFraction(RectTransform* rt, float fx, float fy) {
-        engine::Rect r = rt->rect();
-        return At(rt, {r.xMin() + r.width * fx, r.yMin() + r.height * fy});
-    }
-    int Count(RectTransform* rt, Color c) {
-        int n = 0;
-        for (float fy = 0.02f; fy < 1; fy += 0.04f)
-            for (float fx = 0.005f; fx < 1; fx += 0.01f) n += Near(AtFraction(rt, fx, fy), c, 0.1f);
-        return n;
-    }
-    void RunAndShoot(int frames) {
-        HeadlessBackend backend(world, HeadlessDef{.maxFrames = frames, .screenshotPath = path});
-        backend.Run();
-        ASSERT_TRUE(backend.screenshotWritten());
-        shot = Texture::LoadFile(path);
-        ASSERT_TRUE(shot);
-    }
+    int Count(RectTransform* rt, Color c) { return SceneShot::Count(rt, c, 0.1f, 0.01f, 0.04f); }
     RecyclingList* List() { return Get<RecyclingList>("Column/ListCard/List"); }
     WidgetDemoController* Controller() {
         return world.FindRoot("Canvas")->GetComponent<WidgetDemoController>();
     }
 
-    Engine world;
-    std::string path =
-        (std::filesystem::temp_directory_path() / ("widgetdemo-" + std::to_string(::getpid()) + ".png"))
-            .string();
-    std::shared_ptr<Texture> shot;
 };
 
 TEST_F(WidgetDemoSceneTest, ScreenshotShowsTheListTheControlsAndTheMaskedPicture) {
