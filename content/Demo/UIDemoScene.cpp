@@ -1,3 +1,4 @@
+#include "content/Demo/DemoBuilders.h"
 #include "content/Demo/UIDemoScene.h"
 
 #include <string>
@@ -33,16 +34,8 @@ RectTransform* Block(const char* name, Transform* parent, float top, Vec2 size, 
                                          .sizeDelta = size});
 }
 
-Text* Label(const char* name, Transform* parent, const RectDef& rect, TextDef def) {
-    auto* rt = RectTransform::Create(name, parent, rect);
-    def.raycastTarget = false;
-    return rt->sceneObject()->AddComponent<Text>(std::move(def));
-}
-
-Image* Rounded(RectTransform* rt, Color color) {
-    return rt->sceneObject()->AddComponent<Image>(
-        ImageDef{.sprite = "Demo/Rounded", .color = color, .type = ImageType::Sliced});
-}
+using DemoBuilders::Label;
+using DemoBuilders::Rounded;
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "content/Demo/DemoBuilders.h"
 #include "content/Demo/WidgetDemoScene.h"
 
 #include <string>
@@ -46,16 +47,8 @@ RectTransform* Block(const char* name, Transform* parent, float x, float top, Ve
                                          .sizeDelta = size});
 }
 
-Text* Label(const char* name, Transform* parent, const RectDef& rect, TextDef def) {
-    auto* rt = RectTransform::Create(name, parent, rect);
-    def.raycastTarget = false;
-    return rt->sceneObject()->AddComponent<Text>(std::move(def));
-}
-
-Image* Rounded(RectTransform* rt, Color color, bool raycast = true) {
-    return rt->sceneObject()->AddComponent<Image>(ImageDef{
-        .sprite = "Demo/Rounded", .color = color, .type = ImageType::Sliced, .raycastTarget = raycast});
-}
+using DemoBuilders::Label;
+using DemoBuilders::Rounded;
 
 Template CellTemplate() {
     return Template("Cell", [](Transform* parent, const std::string& name) {
