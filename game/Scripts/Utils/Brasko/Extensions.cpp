@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UIParticles.h"
 
 namespace {
 
@@ -30,6 +31,12 @@ void Extensions::SetLayersRecursively(engine::SceneObject* target, int layer, bo
     if (!isSetChild) return;
     for (engine::Transform* child : target->transform()->children())
         SetLayersRecursively(child->sceneObject(), layer, true);
+}
+
+void Extensions::PlayAll(engine::SceneObject* parentPar) {
+    if (!parentPar) return;
+    for (engine::UIParticles* particles : parentPar->GetComponentsInChildren<engine::UIParticles>())
+        particles->Play();
 }
 
 Brasko::Vector3Int Extensions::ToVector3Int(engine::Vec3 input) {

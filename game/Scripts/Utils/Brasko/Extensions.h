@@ -25,6 +25,8 @@ class Extensions {
     // Destroys every child's object (at the end of the frame).
     static void DeleteChildren(engine::Transform* t);
     static void SetLayersRecursively(engine::SceneObject* target, int layer, bool isSetChild);
+    // Starts every particle effect on the object and on its active descendants, each from its start.
+    static void PlayAll(engine::SceneObject* parentPar);
 
     static engine::Vec2 ToV2(engine::Vec3 input) { return {input.x, input.y}; }
     static engine::Vec3 ToFlat(engine::Vec3 input) { return {input.x, 0, input.z}; }

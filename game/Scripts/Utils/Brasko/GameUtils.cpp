@@ -49,6 +49,8 @@ int GameUtils::IndexOfDraw(double v) {
         sum += probabilities[i];
         if (sum >= v) return static_cast<int>(i);
     }
+    // Only a draw outside 0..1 (or NaN) gets here; the last index keeps callers in range.
+    engine::Log::Error("Error in probability calculation");
     return static_cast<int>(probabilities.size()) - 1;
 }
 

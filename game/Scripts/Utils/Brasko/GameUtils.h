@@ -33,7 +33,7 @@ class GameUtils {
     // would give).
     static engine::Vec2 RandomizeOnCircle();
     // An index drawn with the odds of `probabilities`. Sums run in double; a draw the sums fall short
-    // of (rounding) gives the last index.
+    // of gives the last index, with the error line "Error in probability calculation".
     static int GetRandomNumber();
     // The index GetRandomNumber gives for the draw `v`: the first whose running sum reaches it.
     static int IndexOfDraw(double v);

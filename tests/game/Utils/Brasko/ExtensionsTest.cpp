@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UIParticles.h"
 #include "game/Scripts/Utils/Brasko/Extensions.h"
 
 enum class Season { Spring, Summer, Autumn, Winter };
@@ -122,6 +123,28 @@ TEST_F(ExtensionsTest, HierarchyHelpers) {
     Extensions::DeleteChildren(root->transform());
     EXPECT_EQ(root->transform()->childCount(), 0);
     EXPECT_EQ(world.AllObjects().size(), 1u);
+}
+
+TEST_F(ExtensionsTest, PlayAllStartsTheParticlesOfTheObjectAndItsActiveDescendants) {
+    const engine::UIParticlesDef waiting{.burst = 3, .playOnEnable = false, .seed = 1};
+    auto* root = engine::SceneObject::Create("Confetti");
+    auto* child = engine::SceneObject::Create("Left", root->transform());
+    auto* grandchild = engine::SceneObject::Create("Spark", child->transform());
+    auto* hidden = engine::SceneObject::Create("Hidden", root->transform());
+    auto* outside = engine::SceneObject::Create("Elsewhere");
+    auto* own = root->AddComponent<engine::UIParticles>(waiting);
+    auto* deep = grandchild->AddComponent<engine::UIParticles>(waiting);
+    auto* off = hidden->AddComponent<engine::UIParticles>(waiting);
+    auto* other = outside->AddComponent<engine::UIParticles>(waiting);
+    hidden->SetActive(false);
+
+    Extensions::PlayAll(root);
+    EXPECT_TRUE(own->isPlaying());
+    EXPECT_TRUE(deep->isPlaying());
+    EXPECT_EQ(deep->particleCount(), 3);
+    EXPECT_FALSE(off->isPlaying());
+    EXPECT_FALSE(other->isPlaying());
+    Extensions::PlayAll(nullptr);
 }
 
 }  // namespace

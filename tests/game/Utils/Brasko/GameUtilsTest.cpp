@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimeToTextTest,
 struct DrawCase {
     double v;
     int index;
+    bool reported = false;  // the sums fall short of the draw: one error line
 };
 
 void PrintTo(const DrawCase& c, std::ostream* os) {
@@ -51,14 +52,18 @@ class IndexOfDrawTest : public ::testing::TestWithParam<DrawCase> {};
 // The odds are floats summed in double, so the boundaries sit where the float values put them:
 // 0.22f is a little below 0.22, and a draw of exactly 0.47 passes the second entry.
 TEST_P(IndexOfDrawTest, PicksTheFirstEntryWhoseRunningSumReachesTheDraw) {
+    engine::LogCapture log;
     EXPECT_EQ(GameUtils::IndexOfDraw(GetParam().v), GetParam().index);
+    EXPECT_EQ(log.Count("Error in probability calculation"), GetParam().reported ? 1 : 0);
+    EXPECT_EQ(log.CountAt(engine::LogLevel::Error), GetParam().reported ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IndexOfDrawTest,
-                         ::testing::Values(DrawCase{0, 0}, DrawCase{0.25, 0}, DrawCase{0.2500001, 1},
-                                           DrawCase{0.4699999, 1}, DrawCase{0.47, 2}, DrawCase{0.9, 4},
-                                           DrawCase{0.9000001, 5}, DrawCase{0.99, 7}, DrawCase{1, 7},
-                                           DrawCase{1.5, 7}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IndexOfDrawTest,
+    ::testing::Values(DrawCase{0, 0}, DrawCase{0.25, 0}, DrawCase{0.2500001, 1}, DrawCase{0.4699999, 1},
+                      DrawCase{0.47, 2}, DrawCase{0.9, 4}, DrawCase{0.9000001, 5}, DrawCase{0.99, 7},
+                      DrawCase{1, 7}, DrawCase{1.5, 7, true},
+                      DrawCase{std::numeric_limits<double>::quiet_NaN(), 7, true}));
 
 class GameUtilsTest : public ::testing::Test {
   protected:
