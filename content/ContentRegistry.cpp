@@ -4,9 +4,8 @@
 #include "content/Demo/ListDemoScene.h"
 #include "content/Demo/UIDemoScene.h"
 #include "content/Demo/WidgetDemoScene.h"
-#include "content/Sdk/AdvertLayerBuilder.h"
+#include "content/Scenes/MainScene.h"
 #include "content/Services/GlobalServiceSetUp.h"
-#include "content/Services/GlobalServicesStarter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 
@@ -18,17 +17,15 @@ namespace content {
 
 void RegisterScenes(engine::Engine& engine) {
     PutGlobalServiceSetUp();
-    engine.RegisterScene("Empty", [] {
-        BuildAdvertLayer();
-        GlobalServicesStarter::Build();
-    });
+    engine.RegisterScene("MainScene", BuildMainScene);
     engine.RegisterScene("UIDemo", BuildUIDemoScene);
     engine.RegisterScene("WidgetDemo", BuildWidgetDemoScene);
     engine.RegisterScene("IconSheet", BuildIconSheetScene);
     engine.RegisterScene("ListDemo", BuildListDemoScene);
 }
 
-std::string FirstScene() { return "Empty"; }
+// The launch screen takes this place once the game has one.
+std::string FirstScene() { return "MainScene"; }
 
 void AddResourceRoots() {
     std::string roots = ELEMENTS_CONTENT_ROOTS;

@@ -19,9 +19,8 @@ void ListPageDots::LateUpdate() {
     if (!handle) return;
     int count = static_cast<int>(handle->Pages().size());
     if (count != static_cast<int>(dots.size())) Rebuild(count);
-    for (int i = 0; i < count; ++i)
-        if (Indicator* dot = dots[static_cast<size_t>(i)].Get())
-            dot->SetCurrentState(i == handle->CurrentPage());
+    for (size_t i = 0; i < dots.size(); ++i)
+        if (Indicator* dot = dots[i].Get()) dot->SetCurrentState(static_cast<int>(i) == handle->CurrentPage());
 }
 
 void ListPageDots::Rebuild(int count) {

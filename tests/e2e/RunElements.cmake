@@ -4,7 +4,12 @@
 #   -D ELEMENTS=<executable>  -D DATA_DIR=<folder>  -D ARGS=<arguments, separated by |>
 #   -D EXPECT_EXIT=<code, default 0>  -D EXPECT_OUTPUT=<regular expression>
 #   -D LAUNCHER=<program and arguments before elements, separated by |> (xvfb-run for the window)
-file(REMOVE_RECURSE "${DATA_DIR}")
+#   -D KEEP_DATA=1            run on the data folder as an earlier run left it (a relaunch)
+#   -D EXPECT_FILE=<file in the data folder> -D EXPECT_FILE_REGEX=<pattern its text, blanks removed,
+#                             must contain>
+if(NOT KEEP_DATA)
+  file(REMOVE_RECURSE "${DATA_DIR}")
+endif()
 file(MAKE_DIRECTORY "${DATA_DIR}")
 string(REPLACE "|" ";" args "${ARGS}")
 string(REPLACE "|" ";" launcher "${LAUNCHER}")
@@ -20,4 +25,14 @@ if(NOT code STREQUAL "${EXPECT_EXIT}")
 endif()
 if(DEFINED EXPECT_OUTPUT AND NOT "${out}${err}" MATCHES "${EXPECT_OUTPUT}")
   message(FATAL_ERROR "the output does not match: ${EXPECT_OUTPUT}")
+endif()
+if(DEFINED EXPECT_FILE)
+  if(NOT EXISTS "${DATA_DIR}/${EXPECT_FILE}")
+    message(FATAL_ERROR "no ${EXPECT_FILE} in the data folder")
+  endif()
+  file(READ "${DATA_DIR}/${EXPECT_FILE}" text)
+  string(REGEX REPLACE "[ \t\r\n]" "" text "${text}")
+  if(NOT text MATCHES "${EXPECT_FILE_REGEX}")
+    message(FATAL_ERROR "${EXPECT_FILE} does not match ${EXPECT_FILE_REGEX}:\n${text}")
+  endif()
 endif()

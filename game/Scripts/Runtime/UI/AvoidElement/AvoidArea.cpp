@@ -11,7 +11,9 @@ void AvoidArea::OnEnable() {
     if (autoResigter) ResigterAvoidArea();
 }
 
-void AvoidArea::ResigterAvoidArea() { pending = StartRoutine(Register_IE()); }
+void AvoidArea::ResigterAvoidArea() {
+    pending = StartRoutine(Register_IE());
+}
 
 engine::Routine AvoidArea::Register_IE() {
     co_await engine::WaitForEndOfFrame{};

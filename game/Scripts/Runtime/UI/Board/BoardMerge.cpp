@@ -34,7 +34,9 @@ bool IsUnlocked(int id) {
     return std::find(discovered.begin(), discovered.end(), id) != discovered.end();
 }
 
-engine::Vec2 PositionOf(const ElementEntity& piece) { return piece.transform()->position().xy(); }
+engine::Vec2 PositionOf(const ElementEntity& piece) {
+    return piece.transform()->position().xy();
+}
 
 }  // namespace
 
@@ -48,7 +50,9 @@ const RemoteConfig& BoardMerge::Config() const {
     return remoteConfig ? *remoteConfig : defaults;
 }
 
-bool BoardMerge::IsAllUnlocked(const DataAssets::IdSet& results) { return std::all_of(results.begin(), results.end(), IsUnlocked); }
+bool BoardMerge::IsAllUnlocked(const DataAssets::IdSet& results) {
+    return std::all_of(results.begin(), results.end(), IsUnlocked);
+}
 
 std::string BoardMerge::GetMergeType(const ElementEntity& first, const ElementEntity& second) {
     if (first.IsHighlight() && second.IsHighlight() && first.HightlightType() == second.HightlightType())
@@ -57,7 +61,8 @@ std::string BoardMerge::GetMergeType(const ElementEntity& first, const ElementEn
 }
 
 engine::Vec2 BoardMerge::PreviewSlot(engine::Vec2 origin, int index, int count) {
-    float x = static_cast<float>(index) * kPreviewSpacing - static_cast<float>(count - 1) * kPreviewSpacing * 0.5f;
+    float x =
+        static_cast<float>(index) * kPreviewSpacing - static_cast<float>(count - 1) * kPreviewSpacing * 0.5f;
     return origin + engine::Vec2{x, kPreviewRise};
 }
 
@@ -69,7 +74,8 @@ void BoardMerge::ShowPreview(const DataAssets::IdSet& results, engine::Vec2 orig
     MergeResultFX* fx = board.mergeResultFX.Get();
     if (!fx) return;
     const int count = static_cast<int>(results.size());
-    for (int i = 0; i < count; ++i) fx->ShowFx(results[static_cast<size_t>(i)], origin, PreviewSlot(origin, i, count));
+    for (int i = 0; i < count; ++i)
+        fx->ShowFx(results[static_cast<size_t>(i)], origin, PreviewSlot(origin, i, count));
 }
 
 bool BoardMerge::TryMergeElement(ElementEntity* mergeTarget, ElementEntity* root) {
@@ -92,7 +98,8 @@ bool BoardMerge::TryMergeElement(ElementEntity* mergeTarget, ElementEntity* root
         board.pieces.GetFromPool(middle + engine::Random::InsideUnitCircle() * radius, id);
         if (!IsUnlocked(id)) {
             if (FirebaseService* analytics = FirebaseService::Instance())
-                analytics->LogEvent("Found_element", {EventParameter(ParameterName::name, catalogue.GetNameById(id).value_or("")),
+                analytics->LogEvent("Found_element", {EventParameter(ParameterName::name,
+                                                                     catalogue.GetNameById(id).value_or("")),
                                                       EventParameter(ParameterName::item_type, mergeType)});
             ++mergeResultCount;
         }
@@ -107,8 +114,8 @@ bool BoardMerge::TryMergeElement(ElementEntity* mergeTarget, ElementEntity* root
 
 void BoardMerge::OnUnlockedElement(int id) {
     if (auto* queue = board.CommandQueue())
-        queue->AddCommand(std::make_shared<ShowUnlockElementCommand>(board.unlockedElementUIHandler.Get(), id,
-                                                                     mergeResultCount, CommandOrder::UnlockElement));
+        queue->AddCommand(std::make_shared<ShowUnlockElementCommand>(
+            board.unlockedElementUIHandler.Get(), id, mergeResultCount, CommandOrder::UnlockElement));
     CheckFinalElement(id);
     ShowRate();
 }
@@ -122,7 +129,8 @@ void BoardMerge::CheckFinalElement(int id) {
 
 void BoardMerge::ShowRate() {
     const engine::SaveStore& save = engine::SaveStore::Main();
-    if (save.Load<bool>(GameConfig::IS_RATED, false) || save.Load<bool>(GameConfig::NEVER_RATE, false)) return;
+    if (save.Load<bool>(GameConfig::IS_RATED, false) || save.Load<bool>(GameConfig::NEVER_RATE, false))
+        return;
     float discovered = static_cast<float>(ElementsSO::Instance().UnlockedIds().size());
     if (!IsRateCount(discovered, Config())) return;
     if (auto command = board.neighbours->RateCommand(CommandOrder::Rate))
@@ -137,7 +145,8 @@ void BoardMerge::OnIncreaseAvoidArea() {
         ElementEntity* piece = ref.Get();
         if (!piece || !piece->IsOverlaps(areas)) continue;
         engine::Vec3 position = piece->transform()->position();
-        engine::Vec3 towardsCentre = engine::Vec3(centre.x - position.x, centre.y - position.y, 0).Normalized();
+        engine::Vec3 towardsCentre =
+            engine::Vec3(centre.x - position.x, centre.y - position.y, 0).Normalized();
         engine::Tweens::Move(piece->transform(), position + towardsCentre * kAvoidPush, kAvoidPushSeconds);
     }
 }

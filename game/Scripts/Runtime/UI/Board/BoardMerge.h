@@ -63,7 +63,8 @@ class BoardMerge {
     // Slot `index` of a row of `count` preview icons over the world point `origin`.
     static engine::Vec2 PreviewSlot(engine::Vec2 origin, int index, int count);
     // The discovered counts at which the rating prompt comes: each remote value + 6.
-    static bool IsRateCount(float discovered, const VeskoSDK::Ads::Runtime::FirebaseServices::RemoteConfig& config);
+    static bool IsRateCount(float discovered,
+                            const VeskoSDK::Ads::Runtime::FirebaseServices::RemoteConfig& config);
 
   private:
     void ShowPreview(const DataAssets::IdSet& results, engine::Vec2 origin) const;

@@ -17,7 +17,9 @@ ElementEntity* BoardPieces::TakeFree() {
     }
     engine::RectTransform* area = mergeArea.Get();
     ElementEntity* piece = area ? elementEntityPref.Instantiate<ElementEntity>(area) : nullptr;
-    if (!piece) engine::Log::Error("Board: the piece template '{}' builds no ElementEntity", elementEntityPref.name());
+    if (!piece)
+        engine::Log::Error("Board: the piece template '{}' builds no ElementEntity",
+                           elementEntityPref.name());
     return piece;
 }
 
@@ -41,7 +43,8 @@ ElementEntity* BoardPieces::GetFromPool(engine::Vec2 pos, int id) {
 }
 
 bool BoardPieces::IsOnBoard(const ElementEntity* element) const {
-    return element && std::any_of(outPool.begin(), outPool.end(), [&](const auto& ref) { return ref.Is(element); });
+    return element &&
+           std::any_of(outPool.begin(), outPool.end(), [&](const auto& ref) { return ref.Is(element); });
 }
 
 void BoardPieces::ReturnPool(ElementEntity* elementEntity) {
@@ -63,7 +66,8 @@ void BoardPieces::ClearAllEntity() {
 
 ElementEntity* BoardPieces::GetInOutPoolWithID(int id) const {
     for (const auto& ref : outPool)
-        if (ElementEntity* piece = ref.Get(); piece && piece->Id() == id && !piece->IsHighlight()) return piece;
+        if (ElementEntity* piece = ref.Get(); piece && piece->Id() == id && !piece->IsHighlight())
+            return piece;
     return nullptr;
 }
 

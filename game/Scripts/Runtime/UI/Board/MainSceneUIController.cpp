@@ -29,12 +29,16 @@ using engine::Input;
 
 namespace {
 
-constexpr float kCardCopySpread = 2.0f;                   // a copied card lands this close to the centre
+constexpr float kCardCopySpread = 2.0f;                 // a copied card lands this close to the centre
 constexpr engine::Vec2 kPieceCopyOffset{0.15f, 0.15f};  // a copied piece lands up and right of it
-constexpr double kTimeTolerance = 1e-6;                   // as the engine's waits, so 60 steps make 1 s
+constexpr double kTimeTolerance = 1e-6;                 // as the engine's waits, so 60 steps make 1 s
 
-bool IsPickStep(int step) { return step == 1 || step == 2; }
-bool IsGuidedStep(int step) { return step >= 1 && step <= 3; }
+bool IsPickStep(int step) {
+    return step == 1 || step == 2;
+}
+bool IsGuidedStep(int step) {
+    return step >= 1 && step <= 3;
+}
 
 }  // namespace
 
@@ -45,10 +49,12 @@ void MainSceneUIController::SetNeighbours(std::unique_ptr<BoardNeighbours> value
 void MainSceneUIController::Awake() {
     childPopupHandler = GetComponent<ChildPopupHandler>();
     avoidAreaHandler = GetComponent<AvoidElement::AvoidAreaHandler>();
-    if (auto* queue = GetComponent<ICommandHandler>()) commandHandler = dynamic_cast<engine::Component*>(queue);
+    if (auto* queue = GetComponent<ICommandHandler>())
+        commandHandler = dynamic_cast<engine::Component*>(queue);
     mainCamera = Brasko::GameUtilities::Camera();
     // First in the list, so the board queues its popups before any other listener hears of it.
-    unlockListener = ElementsSO::Instance().AddListenerToUnlockEvent([this](int id) { merge.OnUnlockedElement(id); }, 0);
+    unlockListener =
+        ElementsSO::Instance().AddListenerToUnlockEvent([this](int id) { merge.OnUnlockedElement(id); }, 0);
     if (auto* avoid = avoidAreaHandler.Get())
         avoidAreaListener = avoid->OnIncreaseAvoidArea.Subscribe([this] { merge.OnIncreaseAvoidArea(); });
     pieces.elementEntityPref = elementEntityPref;
@@ -88,7 +94,9 @@ engine::Vec3 MainSceneUIController::ScreenToBoard(engine::Vec2 screenPoint) cons
     return world;
 }
 
-engine::Vec3 MainSceneUIController::PointerWorld() const { return ScreenToBoard(Input::mousePosition().xy()); }
+engine::Vec3 MainSceneUIController::PointerWorld() const {
+    return ScreenToBoard(Input::mousePosition().xy());
+}
 
 void MainSceneUIController::Update() {
     if (const ChildPopupHandler* popups = childPopupHandler.Get(); popups && popups->GetChildCount() > 0) {
@@ -117,7 +125,8 @@ void MainSceneUIController::Update() {
             // The long press holds even in the frame the drag began.
             ElementEntity* piece = target.Get();
             ElementCard* card = clickedCard.Get();
-            bool longPress = engine::Time::timeAsDouble() - fingerInteract.MouseDownTime() >= kLongPressSeconds - kTimeTolerance;
+            bool longPress = engine::Time::timeAsDouble() - fingerInteract.MouseDownTime() >=
+                             kLongPressSeconds - kTimeTolerance;
             if ((piece || card) && longPress) {
                 int id = piece ? piece->Id() : card->Id();
                 if (auto* info = elementInforUIHandler.Get()) info->ShowWithID(id);
@@ -144,7 +153,9 @@ void MainSceneUIController::Update() {
     }
 }
 
-void MainSceneUIController::OnPointerDown() { OnPointerDownHandler(Brasko::GameUtilities::GetEventSystemRaycastResults()); }
+void MainSceneUIController::OnPointerDown() {
+    OnPointerDownHandler(Brasko::GameUtilities::GetEventSystemRaycastResults());
+}
 
 void MainSceneUIController::OnPointerDownHandler(const std::vector<engine::RaycastResult>& click_results) {
     const int step = neighbours->TutorialStep();
@@ -160,7 +171,8 @@ void MainSceneUIController::OnPointerDownHandler(const std::vector<engine::Rayca
             return;
         }
         // A piece still vanishing is no longer on the board: it cannot be picked up again.
-        if (ElementEntity* piece = object->GetComponentInParent<ElementEntity>(); piece && pieces.IsOnBoard(piece)) {
+        if (ElementEntity* piece = object->GetComponentInParent<ElementEntity>();
+            piece && pieces.IsOnBoard(piece)) {
             if (!IsPickStep(step)) SetTarget(piece);
             return;
         }
@@ -198,12 +210,14 @@ std::vector<ElementEntity*> MainSceneUIController::GetAllElementInRange(const El
     for (const auto& ref : pieces.OnBoard()) {
         ElementEntity* piece = ref.Get();
         if (!piece || piece == root) continue;
-        if (engine::Vec3::Distance(piece->transform()->position(), checkPos) < mergeRange) inRange.push_back(piece);
+        if (engine::Vec3::Distance(piece->transform()->position(), checkPos) < mergeRange)
+            inRange.push_back(piece);
     }
     return inRange;
 }
 
-ElementEntity* MainSceneUIController::GetHighestInRange(const ElementEntity* root, engine::Vec3 checkPos) const {
+ElementEntity* MainSceneUIController::GetHighestInRange(const ElementEntity* root,
+                                                        engine::Vec3 checkPos) const {
     ElementEntity* highest = nullptr;
     int highestIndex = 0;
     for (ElementEntity* piece : GetAllElementInRange(root, checkPos)) {
@@ -226,7 +240,8 @@ void MainSceneUIController::OnPointerUp(const engine::PointerEventData& eventDat
 bool MainSceneUIController::LiesOnBoard(engine::Vec2 screenPoint, const ElementEntity& piece) const {
     const engine::RectTransform* area = mergeArea.Get();
     engine::Vec2 local;
-    if (!area || !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, screenPoint, mainCamera.Get(), local))
+    if (!area || !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(area, screenPoint,
+                                                                                   mainCamera.Get(), local))
         return false;
     return area->rect().Contains(local) && !piece.IsOverlaps(AvoidAreas());
 }

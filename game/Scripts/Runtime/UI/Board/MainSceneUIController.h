@@ -87,9 +87,13 @@ class MainSceneUIController : public engine::Component {
     ElementEntity* GetFromPool(engine::Vec2 pos, int id) { return pieces.GetFromPool(pos, id); }
     void ReturnPool(ElementEntity* piece) { pieces.ReturnPool(piece); }
     void ClearAllEntity();
-    bool TryMergeElement(ElementEntity* mergeTarget, ElementEntity* root) { return merge.TryMergeElement(mergeTarget, root); }
+    bool TryMergeElement(ElementEntity* mergeTarget, ElementEntity* root) {
+        return merge.TryMergeElement(mergeTarget, root);
+    }
     bool TryHint() { return merge.TryHint(); }
-    void HintByRecipe(const std::vector<int>& recipe, ElementHightlightType type) { merge.HintByRecipe(recipe, type); }
+    void HintByRecipe(const std::vector<int>& recipe, ElementHightlightType type) {
+        merge.HintByRecipe(recipe, type);
+    }
     // Bound to the board's clear button.
     void ClearBtnClick();
 
@@ -129,7 +133,7 @@ class MainSceneUIController : public engine::Component {
     engine::Ref<ElementCard> clickedCard;
     engine::Ref<engine::Camera> mainCamera;
     engine::Vec2 lastMousePos{};
-    Core::Interfaces::ISoundHandler* soundHandler = nullptr;          // run-long global services
+    Core::Interfaces::ISoundHandler* soundHandler = nullptr;  // run-long global services
     Core::Interfaces::IVibrationHandler* vibrationHandler = nullptr;
     engine::Ref<engine::Component> commandHandler;
     engine::Ref<ChildPopupHandler> childPopupHandler;

@@ -4,8 +4,8 @@
 
 namespace Tolvarin::Runtime::UI {
 
-ShowUnlockElementCommand::ShowUnlockElementCommand(UIHandlers::UnlockedElementUIHandler* handler, int elementId,
-                                                   int count, int order)
+ShowUnlockElementCommand::ShowUnlockElementCommand(UIHandlers::UnlockedElementUIHandler* handler,
+                                                   int elementId, int count, int order)
     : unlockedElementUIHandler(handler), elementId(elementId), count(count), order(order) {}
 
 engine::Routine ShowUnlockElementCommand::Execute() {

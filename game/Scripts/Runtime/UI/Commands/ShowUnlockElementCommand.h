@@ -15,8 +15,8 @@ namespace Tolvarin::Runtime::UI {
 class ShowUnlockElementCommand : public Core::Interfaces::ICommand {
   public:
     // `count`: the position of this element among the new elements of one merge, from 1.
-    ShowUnlockElementCommand(UIHandlers::UnlockedElementUIHandler* unlockedElementUIHandler, int elementId, int count,
-                             int order);
+    ShowUnlockElementCommand(UIHandlers::UnlockedElementUIHandler* unlockedElementUIHandler, int elementId,
+                             int count, int order);
 
     int Order() const override { return order; }
     engine::Routine Execute() override;

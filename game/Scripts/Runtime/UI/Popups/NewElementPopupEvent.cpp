@@ -11,14 +11,18 @@ namespace Tolvarin::Runtime::UI {
 
 void NewElementPopupEvent::Awake() {
     if (auto* animation = GetComponent<engine::Timeline>())
-        animationEvents = animation->onEvent.Subscribe([this](const std::string& name) { OnAnimationEvent(name); });
+        animationEvents =
+            animation->onEvent.Subscribe([this](const std::string& name) { OnAnimationEvent(name); });
     soundHandler = ServiceContainer::Global().Get<Core::Interfaces::ISoundHandler>();
 }
 
 void NewElementPopupEvent::OnAnimationEvent(const std::string& name) {
-    if (name == "OnPlaySound") OnPlaySound();
-    else if (name == "OnShowTapHand") OnShowTapHand();
-    else if (name == "OnShowStamp") OnShowStamp();
+    if (name == "OnPlaySound")
+        OnPlaySound();
+    else if (name == "OnShowTapHand")
+        OnShowTapHand();
+    else if (name == "OnShowStamp")
+        OnShowStamp();
 }
 
 void NewElementPopupEvent::OnEnable() {
@@ -32,7 +36,8 @@ void NewElementPopupEvent::OnPlaySound() {
 
 void NewElementPopupEvent::OnShowTapHand() {
     auto& catalogue = DataAssets::ElementsSO::Instance();
-    bool firstDiscovery = static_cast<int>(catalogue.UnlockedIds().size()) == catalogue.DefaultUnlockCount() + 1;
+    bool firstDiscovery =
+        static_cast<int>(catalogue.UnlockedIds().size()) == catalogue.DefaultUnlockCount() + 1;
     if (firstDiscovery)
         if (auto* hand = tapHand.Get()) hand->SetActive(true);
 }

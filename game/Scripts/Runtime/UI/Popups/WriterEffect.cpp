@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-void WriterEffect::Awake() { m_Text = GetComponent<engine::Text>(); }
+void WriterEffect::Awake() {
+    m_Text = GetComponent<engine::Text>();
+}
 
 void WriterEffect::OnEnable() {
     StopRoutine(writterCor);
@@ -11,8 +13,9 @@ void WriterEffect::OnEnable() {
 
 int WriterEffect::Length() const {
     // Characters, not bytes: continuation bytes of UTF-8 do not count.
-    return static_cast<int>(std::count_if(content.begin(), content.end(),
-                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<int>(std::count_if(content.begin(), content.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 engine::Routine WriterEffect::WriterEff_IE() {
@@ -24,7 +27,8 @@ engine::Routine WriterEffect::WriterEff_IE() {
     label->SetMaxVisibleCharacters(0);
     const engine::WaitForSeconds step{effTime / static_cast<float>(length)};
     for (int i = 0; i < length; ++i) {
-        if (engine::Text* text = m_Text.Get()) text->SetMaxVisibleCharacters(text->maxVisibleCharacters() + 1);
+        if (engine::Text* text = m_Text.Get())
+            text->SetMaxVisibleCharacters(text->maxVisibleCharacters() + 1);
         co_await step;
     }
 }

@@ -15,7 +15,9 @@ namespace Tolvarin::Runtime::UI::UIHandlers {
 
 using DataAssets::ElementsSO;
 
-void ElementInforUIHandler::Awake() { soundHandler = ServiceContainer::Global().Get<Core::Interfaces::ISoundHandler>(); }
+void ElementInforUIHandler::Awake() {
+    soundHandler = ServiceContainer::Global().Get<Core::Interfaces::ISoundHandler>();
+}
 
 void ElementInforUIHandler::ShowWithID(int id) {
     ElementsSO& catalogue = ElementsSO::Instance();

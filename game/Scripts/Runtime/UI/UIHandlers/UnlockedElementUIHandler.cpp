@@ -16,7 +16,8 @@ namespace Tolvarin::Runtime::UI::UIHandlers {
 using DataAssets::ElementsSO;
 
 void UnlockedElementUIHandler::Awake() {
-    if (auto* button = tapToContinue.Get()) continueListener = button->onClick.Subscribe([this] { TapToContinue(); });
+    if (auto* button = tapToContinue.Get())
+        continueListener = button->onClick.Subscribe([this] { TapToContinue(); });
     if (auto* button = tapToCompleteDescription.Get())
         completeListener = button->onClick.Subscribe([this] { TapToCompleteDescription(); });
     soundHandler = ServiceContainer::Global().Get<Core::Interfaces::ISoundHandler>();
@@ -63,9 +64,10 @@ engine::Routine UnlockedElementUIHandler::ShowElement(int elementId, int count) 
         co_return;
     }
     engine::Tweens::Scale(body->transform(), 1.5f, fadeOutDur);
-    engine::Tween fade = engine::Tweens::Fade(body, 0, fadeOutDur).OnComplete([self = engine::Ref<UnlockedElementUIHandler>(this)] {
-        if (UnlockedElementUIHandler* handler = self.Get()) handler->CloseBody();
-    });
+    engine::Tween fade = engine::Tweens::Fade(body, 0, fadeOutDur)
+                             .OnComplete([self = engine::Ref<UnlockedElementUIHandler>(this)] {
+                                 if (UnlockedElementUIHandler* handler = self.Get()) handler->CloseBody();
+                             });
     co_await fade;
 }
 
@@ -74,6 +76,8 @@ void UnlockedElementUIHandler::CloseBody() {
     sceneObject()->SetActive(false);
 }
 
-engine::Routine UnlockedElementUIHandler::OnTurnOn() { co_await engine::NextFrame{}; }
+engine::Routine UnlockedElementUIHandler::OnTurnOn() {
+    co_await engine::NextFrame{};
+}
 
 }  // namespace Tolvarin::Runtime::UI::UIHandlers

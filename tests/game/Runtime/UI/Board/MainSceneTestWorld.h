@@ -106,8 +106,8 @@ class RecordingQueue : public engine::Component, public Tolvarin::Core::Interfac
         std::vector<std::string> out;
         for (const auto& c : commands) {
             if (auto* reveal = dynamic_cast<ShowUnlockElementCommand*>(c.get()))
-                out.push_back("unlock " + std::to_string(reveal->ElementId()) + " #" + std::to_string(reveal->Count()) +
-                              " @" + std::to_string(reveal->Order()));
+                out.push_back("unlock " + std::to_string(reveal->ElementId()) + " #" +
+                              std::to_string(reveal->Count()) + " @" + std::to_string(reveal->Order()));
             else if (auto* marker = dynamic_cast<MarkerCommand*>(c.get()))
                 out.push_back(marker->what + " @" + std::to_string(marker->Order()));
         }
@@ -132,7 +132,9 @@ class FakeNeighbours : public BoardNeighbours {
     void EndStep2() override { ++endStep[2]; }
     void EndStep3() override { ++endStep[3]; }
     CommandPtr InscreaseMergeCountCommand(int order) override { return Marker("merge-count", order); }
-    CommandPtr NewFinalElementCommand(int id, int order) override { return Marker("final " + std::to_string(id), order); }
+    CommandPtr NewFinalElementCommand(int id, int order) override {
+        return Marker("final " + std::to_string(id), order);
+    }
     CommandPtr RateCommand(int order) override { return Marker("rate", order); }
 
   private:
@@ -154,7 +156,9 @@ class MainSceneTestWorld : public ::testing::Test {
     static constexpr float kPixelsPerUnit = 64;
 
     MainSceneTestWorld()
-        : scene(uitest::SceneDef{.width = 512, .height = 1024, .orthographicSize = 8,
+        : scene(uitest::SceneDef{.width = 512,
+                                 .height = 1024,
+                                 .orthographicSize = 8,
                                  .canvas = {.referenceResolution = {512, 1024}}}) {
         engine::Resources::ClearCache();
         engine::Resources::SetText("ElementsSO", kSmallCatalogue);
@@ -169,7 +173,9 @@ class MainSceneTestWorld : public ::testing::Test {
         engine::Resources::ClearCache();
     }
 
-    static engine::Vec2 Screen(engine::Vec2 world) { return {world.x * kPixelsPerUnit + 256, world.y * kPixelsPerUnit + 512}; }
+    static engine::Vec2 Screen(engine::Vec2 world) {
+        return {world.x * kPixelsPerUnit + 256, world.y * kPixelsPerUnit + 512};
+    }
 
     static engine::Template PieceTemplate() {
         return engine::Template("Piece", [](engine::Transform* parent, const std::string& name) {
@@ -203,13 +209,15 @@ class MainSceneTestWorld : public ::testing::Test {
             else
                 queue = root->AddComponent<RecordingQueue>();
 
-            board = RectTransform::Create("Board", scene.canvasRect, RectDef{.anchoredPosition = {0, 128}, .sizeDelta = {384, 384}});
+            board = RectTransform::Create("Board", scene.canvasRect,
+                                          RectDef{.anchoredPosition = {0, 128}, .sizeDelta = {384, 384}});
 
-            auto* listRect = RectTransform::Create("List", scene.canvasRect,
-                                                   RectDef{.anchoredPosition = {0, -320}, .sizeDelta = {448, 128}});
+            auto* listRect = RectTransform::Create(
+                "List", scene.canvasRect, RectDef{.anchoredPosition = {0, -320}, .sizeDelta = {448, 128}});
             listRect->sceneObject()->AddComponent<Image>(ImageDef{.color = Color::Clear()});
             auto* content = RectTransform::Create("Content", listRect, RectDef::Stretch());
-            scroll = listRect->sceneObject()->AddComponent<GameScroll>(ScrollViewDef{.content = content, .vertical = false});
+            scroll = listRect->sceneObject()->AddComponent<GameScroll>(
+                ScrollViewDef{.content = content, .vertical = false});
             waterCard = MakeCard(content, 1, {-64, 0});
             fireCard = MakeCard(content, 2, {64, 0});
 
@@ -220,7 +228,8 @@ class MainSceneTestWorld : public ::testing::Test {
                 rt->sceneObject()->AddComponent<Image>(ImageDef{.raycastTarget = false});
                 return rt->sceneObject();
             });
-            auto* bubbleRect = RectTransform::Create("Bubble", scene.canvasRect, RectDef{.sizeDelta = {80, 80}});
+            auto* bubbleRect =
+                RectTransform::Create("Bubble", scene.canvasRect, RectDef{.sizeDelta = {80, 80}});
             bubble = bubbleRect->sceneObject()->AddComponent<TargetBubble>();
             bubbleRect->sceneObject()->SetActive(false);
             info = BuildInfoPopup();
@@ -241,10 +250,13 @@ class MainSceneTestWorld : public ::testing::Test {
 
     ElementCard* MakeCard(engine::Transform* parent, int id, engine::Vec2 at) {
         using namespace engine;
-        auto* rt = RectTransform::Create("Card", parent, RectDef{.anchoredPosition = at, .sizeDelta = {64, 96}});
+        auto* rt =
+            RectTransform::Create("Card", parent, RectDef{.anchoredPosition = at, .sizeDelta = {64, 96}});
         rt->sceneObject()->AddComponent<Image>();
         auto* card = rt->sceneObject()->AddComponent<ElementCard>();
-        card->elementName = RectTransform::Create("Name", rt)->sceneObject()->AddComponent<Text>(TextDef{.raycastTarget = false});
+        card->elementName = RectTransform::Create("Name", rt)
+                                ->sceneObject()
+                                ->AddComponent<Text>(TextDef{.raycastTarget = false});
         card->SetID(id);
         return card;
     }
@@ -258,7 +270,9 @@ class MainSceneTestWorld : public ::testing::Test {
         auto* handler = rt->sceneObject()->AddComponent<ElementInforUIHandler>();
         handler->popupScale = panel->sceneObject()->AddComponent<PopupScale>();
         auto label = [&](const char* name) {
-            return RectTransform::Create(name, panel)->sceneObject()->AddComponent<Text>(TextDef{.raycastTarget = false});
+            return RectTransform::Create(name, panel)
+                ->sceneObject()
+                ->AddComponent<Text>(TextDef{.raycastTarget = false});
         };
         handler->icon = RectTransform::Create("Icon", panel)->sceneObject()->AddComponent<Image>();
         handler->elementNameTxt = label("Name");
@@ -286,7 +300,8 @@ class MainSceneTestWorld : public ::testing::Test {
     // Press at `from`, step to `to` over `steps` frames, hold a frame, release there.
     void DragTo(engine::Vec2 from, engine::Vec2 to, int steps = 6) {
         Press(from);
-        for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        for (int i = 1; i <= steps; ++i)
+            MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
         MoveTo(to);
         Release(to);
     }

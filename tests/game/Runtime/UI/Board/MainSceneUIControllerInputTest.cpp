@@ -48,7 +48,7 @@ TEST_F(BoardInputTest, ASlowDragStillMovesThePiece) {
     // Each frame moves less than the drag step; the reference point waits until the moves add up.
     ElementEntity* piece = Place(1, kBoardCentre);
     Press(kBoardCentre);
-    MoveTo(kBoardCentre + engine::Vec2{0.2f, 0});  // Hold -> Drag
+    MoveTo(kBoardCentre + engine::Vec2{0.2f, 0});   // Hold -> Drag
     MoveTo(kBoardCentre + engine::Vec2{0.25f, 0});  // the first step moves it here
     float x = 0.25f;
     for (int i = 0; i < 8; ++i) MoveTo(kBoardCentre + engine::Vec2{x += 0.004f, 0});
@@ -118,13 +118,12 @@ TEST_P(DoubleTapTest, CopiesOnlyWhenOneElementIsTappedTwiceQuickly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Taps, DoubleTapTest,
-    ::testing::Values(TapSeries{"SameCardQuickly", kWaterCard, kWaterCard, 18, 18, 1},
-                      TapSeries{"TwoDifferentCards", kWaterCard, kFireCard, 18, 18, 0},
-                      TapSeries{"PressesTooLong", kWaterCard, kWaterCard, 26, 18, 0},
-                      TapSeries{"GapTooLong", kWaterCard, kWaterCard, 18, 26, 0}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Taps, DoubleTapTest,
+                         ::testing::Values(TapSeries{"SameCardQuickly", kWaterCard, kWaterCard, 18, 18, 1},
+                                           TapSeries{"TwoDifferentCards", kWaterCard, kFireCard, 18, 18, 0},
+                                           TapSeries{"PressesTooLong", kWaterCard, kWaterCard, 26, 18, 0},
+                                           TapSeries{"GapTooLong", kWaterCard, kWaterCard, 18, 26, 0}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(BoardInputTest, ADoubleTapOnAPieceCopiesItUpAndRightOfIt) {
     ElementEntity* piece = Place(2, kBoardCentre);
@@ -205,11 +204,12 @@ TEST_P(VanishTest, APieceDroppedOffTheBoardVanishes) {
     EXPECT_FALSE(piece->sceneObject()->activeSelf()) << "its vanish deactivated it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Drops, VanishTest,
-                         ::testing::Values(VanishCase{"PastTheRightEdge", {3.0f, 2}, false},  // xMax is outside
-                                           VanishCase{"BelowTheBoard", {0, -1.5f}, false},
-                                           VanishCase{"OnAnAvoidArea", {1.5f, 1.5f}, true}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Drops, VanishTest,
+    ::testing::Values(VanishCase{"PastTheRightEdge", {3.0f, 2}, false},  // xMax is outside
+                      VanishCase{"BelowTheBoard", {0, -1.5f}, false},
+                      VanishCase{"OnAnAvoidArea", {1.5f, 1.5f}, true}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(BoardInputTest, APopupOpeningMidDragTakesTheHeldPieceAndEndsTheGesture) {
     ElementEntity* piece = Place(1, kBoardCentre);

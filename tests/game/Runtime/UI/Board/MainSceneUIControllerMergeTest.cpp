@@ -1,9 +1,9 @@
 // What the board does with pieces: the merge outcomes, the discovery listener's popups, the piece
 // pool, the avoid-area push and the board hints.
 
-#include "game/Runtime/UI/Board/MainSceneTestWorld.h"
 #include "engine/store/SaveStore.h"
 #include "engine/tween/Tweens.h"
+#include "game/Runtime/UI/Board/MainSceneTestWorld.h"
 #include "game/Scripts/Utils/Brasko/GameUtils.h"
 
 namespace boardtest {
@@ -66,35 +66,108 @@ TEST_P(MergeOutcomeTest, GivesTheCatalogueAnswer) {
     if (c.merged) {
         // The two pieces went back, the one dropped on first; the results lie between them.
         EXPECT_EQ(controller->Pieces().FreeCount(), 2u);
-        for (ElementEntity* piece : OnBoard()) EXPECT_LE(engine::Vec2::Distance(At(piece), {0, 2}), 0.5f + 1e-5f);
+        for (ElementEntity* piece : OnBoard())
+            EXPECT_LE(engine::Vec2::Distance(At(piece), {0, 2}), 0.5f + 1e-5f);
     }
 }
 
 const Highlight None = Highlight::None;
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, MergeOutcomeTest,
-    ::testing::Values(
-        MergeCase{"OneNew", {}, 3, 1, None, None, true, {16}, {"Found_element name=Mud item_type=free"}, {"unlock 16 #1 @0"}},
-        MergeCase{"SeveralNewInRecipeOrder", {}, 1, 2, None, None, true, {15, 20},
-                  {"Found_element name=Steam item_type=free", "Found_element name=Mist item_type=free"},
-                  {"unlock 15 #1 @0", "unlock 20 #2 @0"}},
-        MergeCase{"OneNewBesideAKnownOne", {20}, 1, 2, None, None, true, {15, 20},
-                  {"Found_element name=Steam item_type=free"}, {"unlock 15 #1 @0"}},
-        MergeCase{"AFinalAddsItsPopupAfterTheReveal", {}, 2, 3, None, None, true, {17},
-                  {"Found_element name=Lava item_type=free"}, {"unlock 17 #1 @0", "final 17 @999"}},
-        MergeCase{"AnElementWithItself", {}, 3, 3, None, None, true, {19}, {"Found_element name=Sand item_type=free"},
-                  {"unlock 19 #1 @0"}},
-        MergeCase{"AllKnown", {15, 20}, 1, 2, None, None, false, {1, 2}, {}, {}},
-        MergeCase{"NoRecipe", {}, 1, 4, None, None, false, {1, 4}, {}, {}},
-        MergeCase{"TwoHints", {}, 3, 1, Highlight::Hint, Highlight::Hint, true, {16},
-                  {"Found_element name=Mud item_type=hint"}, {"unlock 16 #1 @0"}},
-        MergeCase{"TwoFormulas", {}, 3, 1, Highlight::Formula, Highlight::Formula, true, {16},
-                  {"Found_element name=Mud item_type=formula"}, {"unlock 16 #1 @0"}},
-        MergeCase{"MixedHighlights", {}, 3, 1, Highlight::Hint, Highlight::Formula, true, {16},
-                  {"Found_element name=Mud item_type=free"}, {"unlock 16 #1 @0"}},
-        MergeCase{"OneHint", {}, 3, 1, Highlight::Hint, None, true, {16}, {"Found_element name=Mud item_type=free"},
-                  {"unlock 16 #1 @0"}}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pairs, MergeOutcomeTest,
+                         ::testing::Values(MergeCase{"OneNew",
+                                                     {},
+                                                     3,
+                                                     1,
+                                                     None,
+                                                     None,
+                                                     true,
+                                                     {16},
+                                                     {"Found_element name=Mud item_type=free"},
+                                                     {"unlock 16 #1 @0"}},
+                                           MergeCase{"SeveralNewInRecipeOrder",
+                                                     {},
+                                                     1,
+                                                     2,
+                                                     None,
+                                                     None,
+                                                     true,
+                                                     {15, 20},
+                                                     {"Found_element name=Steam item_type=free",
+                                                      "Found_element name=Mist item_type=free"},
+                                                     {"unlock 15 #1 @0", "unlock 20 #2 @0"}},
+                                           MergeCase{"OneNewBesideAKnownOne",
+                                                     {20},
+                                                     1,
+                                                     2,
+                                                     None,
+                                                     None,
+                                                     true,
+                                                     {15, 20},
+                                                     {"Found_element name=Steam item_type=free"},
+                                                     {"unlock 15 #1 @0"}},
+                                           MergeCase{"AFinalAddsItsPopupAfterTheReveal",
+                                                     {},
+                                                     2,
+                                                     3,
+                                                     None,
+                                                     None,
+                                                     true,
+                                                     {17},
+                                                     {"Found_element name=Lava item_type=free"},
+                                                     {"unlock 17 #1 @0", "final 17 @999"}},
+                                           MergeCase{"AnElementWithItself",
+                                                     {},
+                                                     3,
+                                                     3,
+                                                     None,
+                                                     None,
+                                                     true,
+                                                     {19},
+                                                     {"Found_element name=Sand item_type=free"},
+                                                     {"unlock 19 #1 @0"}},
+                                           MergeCase{
+                                               "AllKnown", {15, 20}, 1, 2, None, None, false, {1, 2}, {}, {}},
+                                           MergeCase{"NoRecipe", {}, 1, 4, None, None, false, {1, 4}, {}, {}},
+                                           MergeCase{"TwoHints",
+                                                     {},
+                                                     3,
+                                                     1,
+                                                     Highlight::Hint,
+                                                     Highlight::Hint,
+                                                     true,
+                                                     {16},
+                                                     {"Found_element name=Mud item_type=hint"},
+                                                     {"unlock 16 #1 @0"}},
+                                           MergeCase{"TwoFormulas",
+                                                     {},
+                                                     3,
+                                                     1,
+                                                     Highlight::Formula,
+                                                     Highlight::Formula,
+                                                     true,
+                                                     {16},
+                                                     {"Found_element name=Mud item_type=formula"},
+                                                     {"unlock 16 #1 @0"}},
+                                           MergeCase{"MixedHighlights",
+                                                     {},
+                                                     3,
+                                                     1,
+                                                     Highlight::Hint,
+                                                     Highlight::Formula,
+                                                     true,
+                                                     {16},
+                                                     {"Found_element name=Mud item_type=free"},
+                                                     {"unlock 16 #1 @0"}},
+                                           MergeCase{"OneHint",
+                                                     {},
+                                                     3,
+                                                     1,
+                                                     Highlight::Hint,
+                                                     None,
+                                                     true,
+                                                     {16},
+                                                     {"Found_element name=Mud item_type=free"},
+                                                     {"unlock 16 #1 @0"}}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(BoardMergeTest, AllKnownResultsFlyTheirPreviewsIntoARowAboveTheDroppedPiece) {
     Discover({15, 20});
@@ -140,8 +213,8 @@ TEST_F(BoardMergeTest, TheRevealOfAMergeRunsThroughTheQueueInOrder) {
 
 TEST_F(BoardMergeTest, TheRatingPromptComesAtTheTwelfthDiscoveryOnly) {
     Discover({15, 16, 17, 18, 19, 20});  // 11 discovered
-    Catalogue().UnlockElementById(21);    // 12
-    Catalogue().UnlockElementById(22);    // 13
+    Catalogue().UnlockElementById(21);   // 12
+    Catalogue().UnlockElementById(22);   // 13
     std::vector<std::string> rates;
     for (const auto& line : queue->Described())
         if (line.rfind("rate", 0) == 0) rates.push_back(line);

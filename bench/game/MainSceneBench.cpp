@@ -1,0 +1,143 @@
+// The main scene's hot paths on the shipped content, without rendering: one frame with 300 pieces on
+// the board (idle, and with a piece dragged over them), and one drop that merges into something new
+// (the recipe lookup, the result piece, the discovery with its listeners, the reveal's first step,
+// the list's rebuild and the save with its flush).
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/ContentRegistry.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/store/SaveStore.h"
+#include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
+#include "game/Scripts/Runtime/UI/Board/ElementEntity.h"
+#include "game/Scripts/Runtime/UI/Board/MainSceneUIController.h"
+#include "game/Scripts/Runtime/UI/Commands/CommandHandler.h"
+#include "game/Scripts/Runtime/UI/UIHandlers/UnlockedElementUIHandler.h"
+
+namespace {
+
+using Tolvarin::Runtime::DataAssets::ElementsSO;
+using Tolvarin::Runtime::UI::ElementEntity;
+using Tolvarin::Runtime::UI::MainSceneUIController;
+
+constexpr float kFrame = 1.0f / 60;
+
+// The main scene on a fresh data folder of its own.
+class MainSceneWorld {
+  public:
+    MainSceneWorld() {
+        folder_ = std::filesystem::temp_directory_path() / ("main-scene-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        engine::Application::SetPersistentDataPath(folder_.string());
+        engine::SaveStore::ResetMain();
+        ElementsSO::ResetData();
+        engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+        content::AddResourceRoots();
+        content::RegisterScenes(world);
+        world.LoadScene("MainScene");
+        Frames(20);
+        board = world.FindRoot("Canvas")->GetComponent<MainSceneUIController>();
+    }
+    ~MainSceneWorld() {
+        ElementsSO::ResetData();
+        engine::SaveStore::ResetMain();
+        std::filesystem::remove_all(folder_);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(kFrame);
+    }
+    engine::Vec2 Screen(engine::Vec2 worldPoint) const {
+        return engine::Camera::main()->WorldToScreenPoint({worldPoint.x, worldPoint.y, 0}).xy();
+    }
+
+    engine::Engine world;
+    MainSceneUIController* board = nullptr;
+
+  private:
+    std::filesystem::path folder_;
+};
+
+// 300 pieces of the starters spread over the board, their appear animations over.
+void FillBoard(MainSceneWorld& w) {
+    const int starters[] = {1, 2, 3, 4, 14};
+    engine::Rng rng(5);
+    for (int i = 0; i < 300; ++i)
+        w.board->GetFromPool({rng.Range(-2.6f, 2.6f), rng.Range(-1.2f, 3.2f)}, starters[i % 5]);
+    w.Frames(30);
+}
+
+void BM_MainSceneFrameWith300Pieces(benchmark::State& state) {
+    MainSceneWorld w;
+    FillBoard(w);
+    for (auto _ : state) w.world.Step(kFrame);
+    state.counters["pieces"] = static_cast<double>(w.board->Pieces().OnBoard().size());
+}
+BENCHMARK(BM_MainSceneFrameWith300Pieces)->Unit(benchmark::kMicrosecond);
+
+void BM_MainSceneFrameDraggingOver300Pieces(benchmark::State& state) {
+    MainSceneWorld w;
+    FillBoard(w);
+    // Press the piece on top and keep it moving in a circle over the others.
+    ElementEntity* top = w.board->Pieces().OnBoard().back().Get();
+    engine::Vec2 centre = top->transform()->position().xy();
+    engine::Input::InjectPointer(w.Screen(centre), true);
+    w.world.Step(kFrame);
+    float angle = 0;
+    for (auto _ : state) {
+        angle += 0.2f;
+        engine::Vec2 at = centre + engine::Vec2{std::cos(angle), std::sin(angle)} * 0.8f;
+        engine::Input::InjectPointer(w.Screen(at), true);
+        w.world.Step(kFrame);
+    }
+    state.counters["dragging"] = w.board->Target() == top ? 1 : 0;
+}
+BENCHMARK(BM_MainSceneFrameDraggingOver300Pieces)->Unit(benchmark::kMicrosecond);
+
+void BM_DropThatMerges(benchmark::State& state) {
+    MainSceneWorld w;
+    ElementsSO& catalogue = ElementsSO::Instance();
+    int merged = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Two pieces of a recipe whose element is still hidden; the last reveal closed.
+        auto hidden = catalogue.GetAllHiddenElement();
+        if (hidden.empty()) {
+            state.SkipWithError("everything is discovered");
+            break;
+        }
+        const std::vector<int>& recipe = hidden.front().recipe;
+        ElementEntity* target = w.board->GetFromPool({-0.2f, 1}, recipe.front());
+        ElementEntity* root = w.board->GetFromPool({0.2f, 1}, recipe.back());
+        state.ResumeTiming();
+
+        merged += w.board->TryMergeElement(target, root);
+
+        state.PauseTiming();
+        // Every reveal the drop queued is tapped away.
+        auto* queue = w.world.FindRoot("Canvas")->GetComponent<Tolvarin::Runtime::UI::CommandHandler>();
+        while (queue->CurrentCommand()) {
+            w.board->unlockedElementUIHandler->TapToContinue();
+            w.Frames(20);
+        }
+        w.board->ClearAllEntity();
+        state.ResumeTiming();
+    }
+    state.counters["merged"] = merged;
+}
+BENCHMARK(BM_DropThatMerges)->Unit(benchmark::kMicrosecond)->Iterations(150);
+
+}  // namespace
