@@ -1,5 +1,7 @@
 #include "content/Demo/DemoSprites.h"
 
+#include "content/Templates/SpriteShapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -13,23 +15,8 @@ namespace {
 
 using engine::Color;
 using engine::Vec2;
+using namespace SpriteShapes;
 
-// Coverage of a pixel by a shape whose signed distance (negative inside) is d: one pixel of smoothing.
-float Coverage(float d) {
-    return std::clamp(0.5f - d, 0.0f, 1.0f);
-}
-
-float RoundedBoxDistance(Vec2 p, Vec2 half, float radius) {
-    Vec2 q{std::fabs(p.x) - half.x + radius, std::fabs(p.y) - half.y + radius};
-    Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-    return outside.Length() + std::min(std::max(q.x, q.y), 0.0f) - radius;
-}
-
-float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
-    Vec2 ab = b - a, ap = p - a;
-    float t = std::clamp((ap.x * ab.x + ap.y * ab.y) / ab.SqrLength(), 0.0f, 1.0f);
-    return Vec2::Distance(p, a + ab * t);
-}
 
 std::shared_ptr<engine::Texture> Badge(int size) {
     auto t = std::make_shared<engine::Texture>(size, size);

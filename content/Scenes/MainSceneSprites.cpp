@@ -1,5 +1,7 @@
 #include "content/Scenes/MainSceneSprites.h"
 
+#include "content/Templates/SpriteShapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -14,38 +16,13 @@ namespace {
 
 using engine::Color;
 using engine::Vec2;
+using namespace SpriteShapes;
 
-// Coverage of a pixel by a shape whose signed distance (negative inside) is d: one pixel of smoothing.
-float Coverage(float d) {
-    return std::clamp(0.5f - d, 0.0f, 1.0f);
-}
-
-float Box(Vec2 p, Vec2 half, float radius) {
-    Vec2 q{std::fabs(p.x) - half.x + radius, std::fabs(p.y) - half.y + radius};
-    Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-    return outside.Length() + std::min(std::max(q.x, q.y), 0.0f) - radius;
-}
-
-float Segment(Vec2 p, Vec2 a, Vec2 b) {
-    Vec2 ab = b - a, ap = p - a;
-    float t = std::clamp((ap.x * ab.x + ap.y * ab.y) / ab.SqrLength(), 0.0f, 1.0f);
-    return Vec2::Distance(p, a + ab * t);
-}
-
-// A white shape of `size` pixels with `alpha(p)` at each pixel centre (y up, origin at the centre).
-std::shared_ptr<engine::Sprite> Shape(int size, const std::function<float(Vec2)>& alpha) {
-    auto t = std::make_shared<engine::Texture>(size, size);
-    float c = size * 0.5f;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            t->SetPixel(x, y, Color::White().WithAlpha(alpha({x + 0.5f - c, c - (y + 0.5f)})));
-    return std::make_shared<engine::Sprite>(t);
-}
 
 std::shared_ptr<engine::Sprite> Rays(int size) {
     const float r = size * 0.5f;
     const int rays = 14;
-    return Shape(size, [=](Vec2 p) {
+    return ShapeSprite(size, [=](Vec2 p) {
         float d = p.Length() / r;
         if (d >= 1) return 0.0f;
         float angle = std::atan2(p.y, p.x) * rays / (2 * engine::kPi);
@@ -59,19 +36,19 @@ std::shared_ptr<engine::Sprite> Rays(int size) {
 
 std::shared_ptr<engine::Sprite> Hand(int size) {
     const float s = static_cast<float>(size);
-    return Shape(size, [=](Vec2 p) {
-        float finger = Segment(p, {-s * 0.04f, s * 0.04f}, {-s * 0.04f, s * 0.38f}) - s * 0.085f;
-        float palm = Box(p - Vec2{s * 0.03f, -s * 0.16f}, {s * 0.2f, s * 0.2f}, s * 0.1f);
-        float thumb = Segment(p, {-s * 0.12f, -s * 0.1f}, {-s * 0.3f, s * 0.02f}) - s * 0.07f;
-        float knuckles = Segment(p, {s * 0.08f, s * 0.02f}, {s * 0.2f, s * 0.02f}) - s * 0.08f;
+    return ShapeSprite(size, [=](Vec2 p) {
+        float finger = SegmentDistance(p, {-s * 0.04f, s * 0.04f}, {-s * 0.04f, s * 0.38f}) - s * 0.085f;
+        float palm = RoundedBoxDistance(p - Vec2{s * 0.03f, -s * 0.16f}, {s * 0.2f, s * 0.2f}, s * 0.1f);
+        float thumb = SegmentDistance(p, {-s * 0.12f, -s * 0.1f}, {-s * 0.3f, s * 0.02f}) - s * 0.07f;
+        float knuckles = SegmentDistance(p, {s * 0.08f, s * 0.02f}, {s * 0.2f, s * 0.02f}) - s * 0.08f;
         return Coverage(std::min({finger, palm, thumb, knuckles}));
     });
 }
 
 std::shared_ptr<engine::Sprite> Cross(int size) {
     const float s = static_cast<float>(size), arm = s * 0.3f, stroke = s * 0.075f;
-    return Shape(size, [=](Vec2 p) {
-        return Coverage(std::min(Segment(p, {-arm, -arm}, {arm, arm}), Segment(p, {-arm, arm}, {arm, -arm})) -
+    return ShapeSprite(size, [=](Vec2 p) {
+        return Coverage(std::min(SegmentDistance(p, {-arm, -arm}, {arm, arm}), SegmentDistance(p, {-arm, arm}, {arm, -arm})) -
                         stroke);
     });
 }
@@ -80,8 +57,8 @@ std::shared_ptr<engine::Sprite> Cross(int size) {
 std::shared_ptr<engine::Sprite> Frame() {
     const int size = 96;
     const float radius = 32, stroke = 3;
-    auto sprite = Shape(size, [&](Vec2 p) {
-        float d = Box(p, {size * 0.5f - 1, size * 0.5f - 1}, radius);
+    auto sprite = ShapeSprite(size, [&](Vec2 p) {
+        float d = RoundedBoxDistance(p, {size * 0.5f - 1, size * 0.5f - 1}, radius);
         return Coverage(d) * Coverage(-d - stroke);
     });
     sprite->SetBorder({36, 36, 36, 36});
@@ -90,14 +67,14 @@ std::shared_ptr<engine::Sprite> Frame() {
 
 std::shared_ptr<engine::Sprite> Bin(int size) {
     const float s = static_cast<float>(size);
-    return Shape(size, [=](Vec2 p) {
-        float body = Box(p - Vec2{0, -s * 0.08f}, {s * 0.24f, s * 0.3f}, s * 0.06f);
-        float lid = Box(p - Vec2{0, s * 0.3f}, {s * 0.33f, s * 0.045f}, s * 0.03f);
-        float handle = Box(p - Vec2{0, s * 0.37f}, {s * 0.1f, s * 0.05f}, s * 0.03f);
+    return ShapeSprite(size, [=](Vec2 p) {
+        float body = RoundedBoxDistance(p - Vec2{0, -s * 0.08f}, {s * 0.24f, s * 0.3f}, s * 0.06f);
+        float lid = RoundedBoxDistance(p - Vec2{0, s * 0.3f}, {s * 0.33f, s * 0.045f}, s * 0.03f);
+        float handle = RoundedBoxDistance(p - Vec2{0, s * 0.37f}, {s * 0.1f, s * 0.05f}, s * 0.03f);
         float shape = std::min({body, lid, handle});
         // Three grooves down the body.
         for (float x : {-s * 0.11f, 0.0f, s * 0.11f})
-            shape = std::max(shape, -(Segment(p, {x, -s * 0.26f}, {x, s * 0.1f}) - s * 0.025f));
+            shape = std::max(shape, -(SegmentDistance(p, {x, -s * 0.26f}, {x, s * 0.1f}) - s * 0.025f));
         return Coverage(shape);
     });
 }

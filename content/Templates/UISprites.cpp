@@ -1,5 +1,7 @@
 #include "content/Templates/UISprites.h"
 
+#include "content/Templates/SpriteShapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -14,38 +16,13 @@ namespace {
 
 using engine::Color;
 using engine::Vec2;
+using namespace SpriteShapes;
 
-// Coverage of a pixel by a shape whose signed distance (negative inside) is d: one pixel of smoothing.
-float Coverage(float d) {
-    return std::clamp(0.5f - d, 0.0f, 1.0f);
-}
-
-float RoundedBoxDistance(Vec2 p, Vec2 half, float radius) {
-    Vec2 q{std::fabs(p.x) - half.x + radius, std::fabs(p.y) - half.y + radius};
-    Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-    return outside.Length() + std::min(std::max(q.x, q.y), 0.0f) - radius;
-}
-
-float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
-    Vec2 ab = b - a, ap = p - a;
-    float t = std::clamp((ap.x * ab.x + ap.y * ab.y) / ab.SqrLength(), 0.0f, 1.0f);
-    return Vec2::Distance(p, a + ab * t);
-}
-
-// A white shape of `size` pixels whose alpha is `alpha(p)` at each pixel centre (y up, origin centre).
-std::shared_ptr<engine::Texture> Shape(int size, const std::function<float(Vec2)>& alpha) {
-    auto t = std::make_shared<engine::Texture>(size, size);
-    float c = size * 0.5f;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            t->SetPixel(x, y, Color::White().WithAlpha(alpha({x + 0.5f - c, c - (y + 0.5f)})));
-    return t;
-}
 
 std::shared_ptr<engine::Sprite> Rounded() {
     const int size = 96;
     const float radius = 32;
-    auto sprite = std::make_shared<engine::Sprite>(Shape(size, [&](Vec2 p) {
+    auto sprite = std::make_shared<engine::Sprite>(ShapeTexture(size, [&](Vec2 p) {
         return Coverage(RoundedBoxDistance(p, {size * 0.5f - 1, size * 0.5f - 1}, radius));
     }));
     sprite->SetBorder({36, 36, 36, 36});
@@ -54,7 +31,7 @@ std::shared_ptr<engine::Sprite> Rounded() {
 
 std::shared_ptr<engine::Texture> Glow(int size) {
     float r = size * 0.5f;
-    return Shape(size, [r](Vec2 p) {
+    return ShapeTexture(size, [r](Vec2 p) {
         float d = std::clamp(p.Length() / r, 0.0f, 1.0f);
         return std::pow(std::clamp(1.3f * (1 - d), 0.0f, 1.0f), 1.6f);
     });
@@ -62,12 +39,12 @@ std::shared_ptr<engine::Texture> Glow(int size) {
 
 std::shared_ptr<engine::Texture> Disc(int size) {
     float r = size * 0.5f - 1;
-    return Shape(size, [r](Vec2 p) { return Coverage(p.Length() - r); });
+    return ShapeTexture(size, [r](Vec2 p) { return Coverage(p.Length() - r); });
 }
 
 std::shared_ptr<engine::Texture> Ring(int size, float thickness) {
     float outer = size * 0.5f - 1, inner = outer - thickness;
-    return Shape(size, [=](Vec2 p) {
+    return ShapeTexture(size, [=](Vec2 p) {
         float d = p.Length();
         return Coverage(d - outer) * Coverage(inner - d);
     });
@@ -78,7 +55,7 @@ std::shared_ptr<engine::Texture> Magnifier(int size) {
     Vec2 centre{-s * 0.08f, s * 0.08f};
     float radius = s * 0.26f, stroke = s * 0.07f;
     Vec2 handleFrom{s * 0.12f, -s * 0.12f}, handleTo{s * 0.36f, -s * 0.36f};
-    return Shape(size, [=](Vec2 p) {
+    return ShapeTexture(size, [=](Vec2 p) {
         float lens = std::fabs(Vec2::Distance(p, centre) - radius) - stroke;
         float handle = SegmentDistance(p, handleFrom, handleTo) - stroke * 1.3f;
         return Coverage(std::min(lens, handle));
@@ -89,7 +66,7 @@ std::shared_ptr<engine::Texture> Bulb(int size) {
     float s = static_cast<float>(size);
     Vec2 glass{0, s * 0.1f};
     float radius = s * 0.3f;
-    return Shape(size, [=](Vec2 p) {
+    return ShapeTexture(size, [=](Vec2 p) {
         float globe = Vec2::Distance(p, glass) - radius;
         float neck = RoundedBoxDistance(p - Vec2{0, -s * 0.22f}, {s * 0.13f, s * 0.1f}, s * 0.03f);
         float base = RoundedBoxDistance(p - Vec2{0, -s * 0.36f}, {s * 0.1f, s * 0.04f}, s * 0.03f);
