@@ -1,11 +1,10 @@
 #include "content/Demo/DemoSprites.h"
 
-#include "content/Templates/SpriteShapes.h"
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "content/Templates/SpriteShapes.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -16,7 +15,6 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 using namespace SpriteShapes;
-
 
 std::shared_ptr<engine::Texture> Badge(int size) {
     auto t = std::make_shared<engine::Texture>(size, size);

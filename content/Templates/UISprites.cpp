@@ -1,12 +1,11 @@
 #include "content/Templates/UISprites.h"
 
-#include "content/Templates/SpriteShapes.h"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 
+#include "content/Templates/SpriteShapes.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -17,7 +16,6 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 using namespace SpriteShapes;
-
 
 std::shared_ptr<engine::Sprite> Rounded() {
     const int size = 96;
