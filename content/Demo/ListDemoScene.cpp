@@ -6,7 +6,6 @@
 #include <system_error>
 #include <vector>
 
-#include "content/Demo/ListPageDots.h"
 #include "content/Services/GlobalServicesStarter.h"
 #include "content/Templates/BoardStyle.h"
 #include "content/Templates/ElementTemplates.h"
@@ -39,8 +38,6 @@ using Tolvarin::Runtime::UI::ElementEntity;
 constexpr int kDemoDiscovered = 64;
 constexpr const char* kTitle = "<b>Your elements</b>";
 constexpr const char* kSubtitle = "Swipe the cards to turn the page,\ntap the magnifier to search.";
-constexpr Color kTray = Color::Hex(0x000000, 0.06f);
-constexpr float kDotsHeight = 30;
 
 // The demo's own save, so discovering its elements leaves the player's progress alone.
 void UseDemoSave() {
@@ -109,41 +106,14 @@ void BuildListDemoScene() {
           {.text = kSubtitle, .fontSize = 36, .alignment = TextAnchor::UpperLeft}, kSecondaryTextRole);
 
     // The tray at the bottom: the search bar over the list.
-    const float trayHeight = kListHeight + kSearchBarHeight + kDotsHeight + 3 * 24;
-    auto* tray = RectTransform::Create("Tray", canvasRect,
-                                       RectDef{.anchorMin = {0, 0},
-                                               .anchorMax = {1, 0},
-                                               .pivot = {0.5f, 0},
-                                               .anchoredPosition = {0, 24},
-                                               .sizeDelta = {-24, trayHeight}});
-    tray->sceneObject()->AddComponent<Image>(
-        ImageDef{.sprite = "UI/Rounded", .color = kTray, .type = ImageType::Sliced, .raycastTarget = false});
-    auto* list = BuildUnlockedElementList(tray, RectDef{.anchorMin = {0, 0},
-                                                        .anchorMax = {1, 0},
-                                                        .pivot = {0.5f, 0},
-                                                        .anchoredPosition = {0, 24 + kDotsHeight},
-                                                        .sizeDelta = {-24, kListHeight}});
-    auto* dots = RectTransform::Create("PageDots", tray,
-                                       RectDef{.anchorMin = {0.5f, 0},
-                                               .anchorMax = {0.5f, 0},
-                                               .pivot = {0.5f, 0},
-                                               .anchoredPosition = {0, 20},
-                                               .sizeDelta = {600, kDotsHeight}});
-    dots->sceneObject()->AddComponent<ListPageDots>()->list = list;
-    BuildSearchBar(tray,
-                   RectDef{.anchorMin = {0, 1},
-                           .anchorMax = {1, 1},
-                           .pivot = {0.5f, 1},
-                           .anchoredPosition = {0, -24},
-                           .sizeDelta = {-48, kSearchBarHeight}},
-                   list);
+    BuildCardTray(canvasRect);
 
     // A corner of the board: two pieces about to merge, one of them hinted.
     auto* board = RectTransform::Create("Board", canvasRect,
                                         RectDef{.anchorMin = {0, 0},
                                                 .anchorMax = {1, 1},
-                                                .anchoredPosition = {0, (trayHeight - 260) / 2},
-                                                .sizeDelta = {0, -(trayHeight + 320)}});
+                                                .anchoredPosition = {0, (kTrayHeight - 260) / 2},
+                                                .sizeDelta = {0, -(kTrayHeight + 320)}});
     Piece(board, 1, {-250, 60});
     ElementEntity* fire = Piece(board, 2, {40, -40});
     ElementEntity* steam = Piece(board, 5, {300, 160});

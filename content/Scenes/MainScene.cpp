@@ -1,6 +1,5 @@
 #include "content/Scenes/MainScene.h"
 
-#include "content/Demo/ListPageDots.h"
 #include "content/Scenes/BoardDragThreshold.h"
 #include "content/Scenes/BoardEmptyHint.h"
 #include "content/Scenes/DiscoveredCounter.h"
@@ -52,7 +51,6 @@ using Tolvarin::Runtime::UI::AvoidElement::AvoidAreaHandler;
 
 namespace {
 
-constexpr float kTrayHeight = kListHeight + kSearchBarHeight + kDotsHeight + 3 * kMargin;
 
 Text* Label(const char* name, Transform* parent, const RectDef& rect, TextDef def, const char* role) {
     def.raycastTarget = false;
@@ -89,38 +87,11 @@ void BuildHeader(RectTransform* canvas) {
                                   .sizeDelta = kHudButtonsSize});
 }
 
-// The tray of discovered cards: the search bar over the pages, the page dots under them.
+// The tray of discovered cards. The list's scroll view decides per drag between scrolling and letting
+// the board pull a card; the recycling list takes it as its scroll view when it wakes.
 Tolvarin::Runtime::UI::UnlockedElementList::UnlockedElementHandle* BuildTray(RectTransform* canvas) {
-    auto* tray = RectTransform::Create("Tray", canvas,
-                                       RectDef{.anchorMin = {0, 0},
-                                               .anchorMax = {1, 0},
-                                               .pivot = {0.5f, 0},
-                                               .anchoredPosition = {0, kMargin},
-                                               .sizeDelta = {-kMargin, kTrayHeight}});
-    tray->sceneObject()->AddComponent<Image>(
-        ImageDef{.sprite = "UI/Rounded", .color = kTray, .type = ImageType::Sliced, .raycastTarget = false});
-    auto* list = BuildUnlockedElementList(tray, RectDef{.anchorMin = {0, 0},
-                                                        .anchorMax = {1, 0},
-                                                        .pivot = {0.5f, 0},
-                                                        .anchoredPosition = {0, kMargin + kDotsHeight},
-                                                        .sizeDelta = {-kMargin, kListHeight}});
-    // The list's scroll view decides per drag between scrolling and letting the board pull a card;
-    // the recycling list takes it as its scroll view when it wakes.
+    auto* list = BuildCardTray(canvas);
     list->sceneObject()->AddComponent<GameScroll>();
-    auto* dots = RectTransform::Create("PageDots", tray,
-                                       RectDef{.anchorMin = {0.5f, 0},
-                                               .anchorMax = {0.5f, 0},
-                                               .pivot = {0.5f, 0},
-                                               .anchoredPosition = {0, 20},
-                                               .sizeDelta = {600, kDotsHeight}});
-    dots->sceneObject()->AddComponent<ListPageDots>()->list = list;
-    BuildSearchBar(tray,
-                   RectDef{.anchorMin = {0, 1},
-                           .anchorMax = {1, 1},
-                           .pivot = {0.5f, 1},
-                           .anchoredPosition = {0, -kMargin},
-                           .sizeDelta = {-2 * kMargin, kSearchBarHeight}},
-                   list);
     return list;
 }
 

@@ -35,10 +35,6 @@ inline constexpr float kEmptyBoardHintSize = 42;
 inline constexpr float kClearButtonSize = 128;
 inline constexpr float kClearIconInset = 30;
 
-// The tray under the board: the search bar, the pages of cards, the page dots.
-inline constexpr float kDotsHeight = 30;
-inline constexpr engine::Color kTray = engine::Color::Hex(0x000000, 0.06f);
-
 // The reveal popup.
 inline constexpr engine::Color kDim = engine::Color::Hex(0x0d0709, 0.72f);
 inline constexpr engine::Vec2 kRevealBodySize{900, 1700};

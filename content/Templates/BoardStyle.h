@@ -41,6 +41,13 @@ inline constexpr float kSearchTextSize = 42;
 inline constexpr const char* kSearchPlaceholder = "Search elements";
 inline constexpr int kSearchCharacterLimit = 24;
 
+// The tray of discovered cards at the bottom of the screen: the search bar over the pages, the page
+// dots under them.
+inline constexpr float kTrayMargin = 24;
+inline constexpr float kDotsHeight = 30;
+inline constexpr float kTrayHeight = kListHeight + kSearchBarHeight + kDotsHeight + 3 * kTrayMargin;
+inline constexpr engine::Color kTray = engine::Color::Hex(0x000000, 0.06f);
+
 // The received-hints flyer.
 inline constexpr engine::Vec2 kFlyerSize{420, 130};
 inline constexpr float kFlyerTextSize = 50;

@@ -2,6 +2,7 @@
 
 #include "content/Templates/BoardStyle.h"
 #include "content/Templates/ElementTemplates.h"
+#include "content/Templates/ListPageDots.h"
 #include "content/Templates/ThemedColor.h"
 #include "content/Templates/UISprites.h"
 #include "engine/core/Engine.h"
@@ -126,6 +127,37 @@ SearchBar* BuildSearchBar(Transform* parent, const RectDef& rect, UnlockedElemen
     search->toggleBtn = button;
     search->unlockedElementHandle = list;
     return search;
+}
+
+UnlockedElementHandle* BuildCardTray(Transform* canvas) {
+    auto* tray = RectTransform::Create("Tray", canvas,
+                                       RectDef{.anchorMin = {0, 0},
+                                               .anchorMax = {1, 0},
+                                               .pivot = {0.5f, 0},
+                                               .anchoredPosition = {0, kTrayMargin},
+                                               .sizeDelta = {-kTrayMargin, kTrayHeight}});
+    tray->sceneObject()->AddComponent<Image>(
+        ImageDef{.sprite = "UI/Rounded", .color = kTray, .type = ImageType::Sliced, .raycastTarget = false});
+    auto* list = BuildUnlockedElementList(tray, RectDef{.anchorMin = {0, 0},
+                                                        .anchorMax = {1, 0},
+                                                        .pivot = {0.5f, 0},
+                                                        .anchoredPosition = {0, kTrayMargin + kDotsHeight},
+                                                        .sizeDelta = {-kTrayMargin, kListHeight}});
+    auto* dots = RectTransform::Create("PageDots", tray,
+                                       RectDef{.anchorMin = {0.5f, 0},
+                                               .anchorMax = {0.5f, 0},
+                                               .pivot = {0.5f, 0},
+                                               .anchoredPosition = {0, 20},
+                                               .sizeDelta = {600, kDotsHeight}});
+    dots->sceneObject()->AddComponent<ListPageDots>()->list = list;
+    BuildSearchBar(tray,
+                   RectDef{.anchorMin = {0, 1},
+                           .anchorMax = {1, 1},
+                           .pivot = {0.5f, 1},
+                           .anchoredPosition = {0, -kTrayMargin},
+                           .sizeDelta = {-2 * kTrayMargin, kSearchBarHeight}},
+                   list);
+    return list;
 }
 
 }  // namespace content

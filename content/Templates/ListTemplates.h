@@ -21,5 +21,8 @@ Tolvarin::Runtime::UI::UnlockedElementList::UnlockedElementHandle* BuildUnlocked
 Tolvarin::Runtime::UI::UnlockedElementList::SearchBar* BuildSearchBar(
     engine::Transform* parent, const engine::RectDef& rect,
     Tolvarin::Runtime::UI::UnlockedElementList::UnlockedElementHandle* list);
+// "Tray": the panel along the bottom of `canvas` holding the list, its page dots and the search bar
+// (BoardStyle's tray numbers); returns the list.
+Tolvarin::Runtime::UI::UnlockedElementList::UnlockedElementHandle* BuildCardTray(engine::Transform* canvas);
 
 }  // namespace content

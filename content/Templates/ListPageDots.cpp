@@ -1,4 +1,4 @@
-#include "content/Demo/ListPageDots.h"
+#include "content/Templates/ListPageDots.h"
 
 #include "content/Templates/BoardStyle.h"
 #include "content/Templates/ThemedColor.h"
