@@ -8,7 +8,8 @@
 
 namespace engine {
 
-HeadlessBackend::HeadlessBackend(Engine& engine, HeadlessDef def) : engine_(engine), def_(std::move(def)) {
+HeadlessBackend::HeadlessBackend(Engine& engine, HeadlessDef def)
+    : engine_(engine), def_(std::move(def)), run_(engine, def_.maxFrames, def_.screenshotPath) {
     Screen::SetResolution(def_.width, def_.height);
     Screen::SetDpi(def_.dpi);
     target_ = std::make_unique<OffscreenTarget>(def_.width, def_.height);
@@ -28,32 +29,9 @@ bool HeadlessBackend::StepFrame() {
 }
 
 int64_t HeadlessBackend::Run() {
-    auto& render = engine_.GetSystem<RenderSystem>();
-    const bool wantShot = !def_.screenshotPath.empty();
-    while (!engine_.quitRequested()) {
-        if (def_.maxFrames >= 0 && frames_ >= def_.maxFrames) break;
-        // The last frame of a limited run draws itself for the screenshot, in its own render phase.
-        const bool last = wantShot && def_.maxFrames >= 0 && frames_ + 1 == def_.maxFrames;
-        const int writtenBefore = render.capturesWritten();
-        if (last) render.RequestCapture(def_.screenshotPath);
-        StepFrame();
-        if (last) {
-            screenshotTaken_ = true;
-            screenshotWritten_ = render.capturesWritten() > writtenBefore;
-        }
-    }
-    Finish();
-    return frames_;
+    return run_.Run([this] { return StepFrame(); }, [this] { return frames_; });
 }
 
-void HeadlessBackend::Finish() {
-    if (finished_) return;
-    finished_ = true;
-    // A run that ended by quitting (or ran no frame) shows its state as it is now.
-    if (!def_.screenshotPath.empty() && !screenshotTaken_)
-        screenshotWritten_ = engine_.GetSystem<RenderSystem>().CaptureNow(def_.screenshotPath);
-    screenshotTaken_ = true;
-    engine_.Quit();
-}
+void HeadlessBackend::Finish() { run_.Finish(); }
 
 }  // namespace engine

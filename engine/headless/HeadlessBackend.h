@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/BackendRun.h"
+
 namespace engine {
 
 class Engine;
@@ -42,7 +44,7 @@ class HeadlessBackend {
     // Real seconds each frame stands for (the fixed step).
     double frameSeconds() const { return def_.frameDelta; }
     // Whether the screenshot of `screenshotPath` was written.
-    bool screenshotWritten() const { return screenshotWritten_; }
+    bool screenshotWritten() const { return run_.screenshotWritten(); }
     OffscreenTarget& target() { return *target_; }
 
   private:
@@ -50,9 +52,7 @@ class HeadlessBackend {
     HeadlessDef def_;
     std::unique_ptr<OffscreenTarget> target_;
     int64_t frames_ = 0;
-    bool screenshotTaken_ = false;  // attempted
-    bool screenshotWritten_ = false;
-    bool finished_ = false;
+    BackendRun run_;
 };
 
 }  // namespace engine

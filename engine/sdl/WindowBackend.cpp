@@ -19,7 +19,8 @@ constexpr int kFallbackFrameRate = 60;
 
 }  // namespace
 
-WindowBackend::WindowBackend(Engine& engine, WindowDef def) : engine_(engine), def_(std::move(def)) {}
+WindowBackend::WindowBackend(Engine& engine, WindowDef def)
+    : engine_(engine), def_(std::move(def)), run_(engine, def_.maxFrames, def_.screenshotPath) {}
 
 WindowBackend::~WindowBackend() {
     Close();
@@ -212,33 +213,9 @@ bool WindowBackend::StepFrame() {
 
 int64_t WindowBackend::Run() {
     if (!sdl_ && !Open()) return 0;
-    auto& render = engine_.GetSystem<RenderSystem>();
-    const bool wantShot = !def_.screenshotPath.empty();
-    while (!engine_.quitRequested()) {
-        if (def_.maxFrames >= 0 && frames_ >= def_.maxFrames) break;
-        const bool last = wantShot && def_.maxFrames >= 0 && frames_ + 1 == def_.maxFrames;
-        const int writtenBefore = render.capturesWritten();
-        const int64_t framesBefore = frames_;
-        if (last) render.RequestCapture(def_.screenshotPath);
-        const bool running = StepFrame();
-        // A quit that arrived with the last frame's events stopped it before it drew.
-        if (last && frames_ > framesBefore) {
-            screenshotTaken_ = true;
-            screenshotWritten_ = render.capturesWritten() > writtenBefore;
-        }
-        if (!running) break;
-    }
-    Finish();
-    return frames_;
+    return run_.Run([this] { return StepFrame(); }, [this] { return frames_; });
 }
 
-void WindowBackend::Finish() {
-    if (finished_) return;
-    finished_ = true;
-    if (!def_.screenshotPath.empty() && !screenshotTaken_)
-        screenshotWritten_ = engine_.GetSystem<RenderSystem>().CaptureNow(def_.screenshotPath);
-    screenshotTaken_ = true;
-    engine_.Quit();
-}
+void WindowBackend::Finish() { run_.Finish(); }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/BackendRun.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -53,7 +54,7 @@ class WindowBackend {
     int64_t frames() const { return frames_; }
     // Real seconds the last frame stood for, as handed to the engine.
     double frameSeconds() const { return lastDelta_; }
-    bool screenshotWritten() const { return screenshotWritten_; }
+    bool screenshotWritten() const { return run_.screenshotWritten(); }
     // The renderer SDL gave us, e.g. "opengl" or "software".
     const std::string& rendererName() const { return rendererName_; }
 
@@ -77,9 +78,7 @@ class WindowBackend {
     uint64_t lastCounter_ = 0;
     double lastDelta_ = 0;
     int64_t primaryFinger_ = -1;
-    bool screenshotTaken_ = false;  // attempted
-    bool screenshotWritten_ = false;
-    bool finished_ = false;
+    BackendRun run_;
 };
 
 }  // namespace engine
