@@ -62,13 +62,7 @@ TEST_F(UIDemoSceneTest, ScreenshotShowsTheImageLabelAndButtonWhereTheyAreLaidOut
 TEST_F(UIDemoSceneTest, TappingTheButtonCountsAndTheToggleDimsTheCard) {
     HeadlessBackend backend(world, HeadlessDef{.maxFrames = -1});
     backend.StepFrame();
-    auto tap = [&](RectTransform* rt) {
-        Vec2 p = RectTransformUtility::ScreenCenter(rt, Camera::main());
-        Input::InjectPointer(p, true);
-        backend.StepFrame();
-        Input::InjectPointer(p, false);
-        backend.StepFrame();
-    };
+    auto tap = [&](RectTransform* rt) { Tap(backend, rt); };
     Text* caption = Rect("Column/Button/Label")->sceneObject()->GetComponent<Text>();
     EXPECT_EQ(caption->text(), content::UIDemoController::ClickText(0));
     tap(Rect("Column/Button"));

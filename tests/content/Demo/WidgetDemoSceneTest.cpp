@@ -88,13 +88,7 @@ TEST_F(WidgetDemoSceneTest, ScreenshotShowsTheListTheControlsAndTheMaskedPicture
 TEST_F(WidgetDemoSceneTest, TypingFiltersTheListAndTheDropDownOrdersIt) {
     HeadlessBackend backend(world, HeadlessDef{.maxFrames = -1});
     backend.StepFrame();
-    auto tap = [&](RectTransform* rt) {
-        Vec2 p = RectTransformUtility::ScreenCenter(rt, Camera::main());
-        Input::InjectPointer(p, true);
-        backend.StepFrame();
-        Input::InjectPointer(p, false);
-        backend.StepFrame();
-    };
+    auto tap = [&](RectTransform* rt) { Tap(backend, rt); };
     tap(Rect("Column/Filter"));
     ASSERT_TRUE(Get<InputField>("Column/Filter")->isFocused());
     Input::InjectText("LaKe");

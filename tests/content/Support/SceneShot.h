@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
@@ -39,6 +40,14 @@ protected:
     engine::RectTransform* Rect(const std::string& path) {
         engine::Transform* t = world.FindRoot("Canvas")->transform()->Find(path);
         return t ? dynamic_cast<engine::RectTransform*>(t) : nullptr;
+    }
+    // A tap at the centre of a rectangle: press in one frame, release in the next.
+    static void Tap(engine::HeadlessBackend& backend, const engine::RectTransform* rt) {
+        engine::Vec2 p = engine::RectTransformUtility::ScreenCenter(rt, engine::Camera::main());
+        engine::Input::InjectPointer(p, true);
+        backend.StepFrame();
+        engine::Input::InjectPointer(p, false);
+        backend.StepFrame();
     }
     // Runs `frames` frames and reads back the last one.
     void RunAndShoot(int frames) {
