@@ -15,13 +15,13 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RecyclingList.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/RectMask.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/widgets/RecyclingList.h"
+#include "engine/ui/widgets/ScrollView.h"
+#include "engine/ui/canvas/Text.h"
 
 using namespace engine;
 

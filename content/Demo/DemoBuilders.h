@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/Text.h"
 
 namespace content::DemoBuilders {
 

@@ -4,10 +4,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/Text.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
 
 namespace content {

@@ -2,12 +2,12 @@
 
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/FadeGroup.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/UITweens.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/FadeGroup.h"
+#include "engine/ui/canvas/Text.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "engine/ui/effects/UITweens.h"
 
 namespace content {
 

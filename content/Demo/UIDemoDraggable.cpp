@@ -2,12 +2,12 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/PointerEventData.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UITweens.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/events/PointerEventData.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/canvas/Text.h"
+#include "engine/ui/effects/UITweens.h"
 
 namespace content {
 

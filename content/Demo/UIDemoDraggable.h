@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/EventHandlers.h"
+#include "engine/ui/events/EventHandlers.h"
 
 namespace engine {
 class Text;

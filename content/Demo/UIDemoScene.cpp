@@ -10,13 +10,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/FadeGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/FadeGroup.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/Text.h"
+#include "engine/ui/widgets/Toggle.h"
 
 namespace content {
 namespace {

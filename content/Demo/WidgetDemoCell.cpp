@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/Demo/WidgetDemoStyle.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/Text.h"
 
 namespace content {
 

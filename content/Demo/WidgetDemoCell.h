@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/ui/RecyclingCellView.h"
+#include "engine/ui/widgets/RecyclingCellView.h"
 
 namespace engine {
 class Image;

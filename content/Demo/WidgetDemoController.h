@@ -10,7 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
-#include "engine/ui/RecyclingList.h"
+#include "engine/ui/widgets/RecyclingList.h"
 
 namespace engine {
 class Button;

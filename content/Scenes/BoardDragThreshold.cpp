@@ -5,7 +5,7 @@
 #include "content/Scenes/MainSceneStyle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/events/EventSystem.h"
 #include "game/Scripts/Runtime/UI/Board/MainSceneUIController.h"
 
 namespace content {

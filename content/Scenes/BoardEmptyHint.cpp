@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/FadeGroup.h"
+#include "engine/ui/canvas/FadeGroup.h"
 #include "game/Scripts/Runtime/UI/Board/MainSceneUIController.h"
 
 namespace content {

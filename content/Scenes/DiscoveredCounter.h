@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Text.h"
 
 namespace content {
 

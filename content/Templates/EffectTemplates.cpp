@@ -6,11 +6,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/FadeGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIParticles.h"
+#include "engine/ui/canvas/FadeGroup.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/Text.h"
+#include "engine/ui/effects/UIParticles.h"
 #include "game/Scripts/Runtime/UI/Effects/ReceiveHintFX.h"
 
 namespace content {

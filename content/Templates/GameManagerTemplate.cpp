@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/FadeGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/FadeGroup.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "game/Scripts/Managers/GameManager.h"
 #include "game/Scripts/Utils/SceneTransition.h"
 

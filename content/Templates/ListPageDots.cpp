@@ -3,9 +3,9 @@
 #include "content/Templates/BoardStyle.h"
 #include "content/Templates/ThemedColor.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/FadeGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/FadeGroup.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "game/Scripts/Runtime/UI/Board/Indicator.h"
 #include "game/Scripts/Runtime/UI/UnlockedElementList/UnlockedElementHandle.h"
 

@@ -2,7 +2,7 @@
 // The discovered-elements list and its search bar, as the main scene and the list demo use them.
 
 #include "engine/core/Template.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/RectTransform.h"
 
 namespace Tolvarin::Runtime::UI::UnlockedElementList {
 class SearchBar;

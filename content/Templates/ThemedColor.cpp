@@ -1,8 +1,8 @@
 #include "content/Templates/ThemedColor.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/Text.h"
 #include "game/Scripts/Runtime/ColorMode/ColorModeForImage.h"
 #include "game/Scripts/Runtime/ColorMode/ColorModeForText.h"
 #include "game/Scripts/Runtime/DataAssets/ThemeDataSO.h"

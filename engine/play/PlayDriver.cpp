@@ -8,10 +8,10 @@
 #include "engine/play/PointerGestures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/canvas/Text.h"
 
 namespace engine {
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/internal/SdlPainter.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasSystem.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasSystem.h"
+#include "engine/ui/canvas/Graphic.h"
 
 namespace engine {
 

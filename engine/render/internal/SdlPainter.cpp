@@ -7,9 +7,9 @@
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/Text.h"
 
 namespace engine::render {
 namespace {

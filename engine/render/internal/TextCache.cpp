@@ -7,7 +7,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Texture.h"
 #include "engine/render/internal/TextureCache.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Text.h"
 
 namespace engine::render {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers on buttons for routines.
 
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/Scripts/Utils/OnClickYield.h"
 
 class ButtonExtension {

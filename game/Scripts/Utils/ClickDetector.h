@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "engine/ui/EventHandlers.h"
+#include "engine/ui/events/EventHandlers.h"
 
 class ClickDetector : public engine::Component, public engine::IColliderPointerHandler {
 public:

@@ -9,7 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 
 class OnClickYield {
 public:

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/FadeGroup.h"
+#include "engine/ui/canvas/FadeGroup.h"
 
 class SceneTransition : public engine::Component {
 public:

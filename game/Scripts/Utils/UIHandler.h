@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/FadeGroup.h"
+#include "engine/ui/canvas/FadeGroup.h"
 
 class UIHandler : public engine::Component {
 public:

@@ -14,8 +14,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/store/SaveStore.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
 #include "game/Support/TempDataFolder.h"
 

@@ -16,10 +16,10 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/FadeGroup.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/FadeGroup.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/canvas/Text.h"
 
 using namespace engine;
 namespace style = content::UIDemoStyle;

@@ -17,13 +17,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/Dropdown.h"
-#include "engine/ui/DropdownItem.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/RecyclingList.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Dropdown.h"
+#include "engine/ui/widgets/DropdownItem.h"
+#include "engine/ui/widgets/InputField.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/widgets/RecyclingList.h"
+#include "engine/ui/canvas/Text.h"
 
 using namespace engine;
 namespace style = content::WidgetDemoStyle;

@@ -15,7 +15,7 @@
 #include "engine/play/PlayScript.h"
 #include "engine/render/Texture.h"
 #include "engine/store/SaveStore.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Text.h"
 #include "game/Scripts/Runtime/DataAssets/ColorModeManagerSO.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
 #include "game/Scripts/Runtime/UI/Board/ElementEntity.h"

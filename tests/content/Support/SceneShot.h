@@ -18,8 +18,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
 
 class SceneShot : public ::testing::Test {
 protected:

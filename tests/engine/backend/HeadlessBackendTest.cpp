@@ -13,11 +13,11 @@
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
 
 using namespace engine;
 

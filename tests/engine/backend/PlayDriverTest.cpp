@@ -13,7 +13,7 @@
 #include "engine/play/PlayDriver.h"
 #include "engine/play/PlayScript.h"
 #include "engine/play/PointerGestures.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
 
 using namespace engine;
 using testing_support::DrivenScene;

@@ -3,9 +3,9 @@
 #include "UiTestScene.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/HoleOverlay.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/effects/HoleOverlay.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
 
 using namespace engine;
 using uitest::UiTestScene;

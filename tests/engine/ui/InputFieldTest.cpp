@@ -7,9 +7,9 @@
 #include "PointerScript.h"
 #include "UiTestScene.h"
 #include "engine/input/TouchScreenKeyboard.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/InputField.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/canvas/Text.h"
 
 using namespace engine;
 using uitest::UiTestScene;

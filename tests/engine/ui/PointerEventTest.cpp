@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "UiTestScene.h"
-#include "engine/ui/Collider2D.h"
-#include "engine/ui/EventHandlers.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/PointerEventData.h"
+#include "engine/ui/events/Collider2D.h"
+#include "engine/ui/events/EventHandlers.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/PointerEventData.h"
 
 using namespace engine;
 using uitest::UiTestScene;

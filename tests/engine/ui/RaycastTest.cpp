@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "UiTestScene.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/FadeGroup.h"
-#include "engine/ui/RectMask.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/canvas/FadeGroup.h"
+#include "engine/ui/canvas/RectMask.h"
 
 using namespace engine;
 using uitest::UiTestScene;

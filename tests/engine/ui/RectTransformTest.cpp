@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/RectTransform.h"
 
 using namespace engine;
 

@@ -8,9 +8,9 @@
 #include "PointerScript.h"
 #include "UiTestScene.h"
 #include "engine/core/Template.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/RecyclingList.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/canvas/RectMask.h"
+#include "engine/ui/widgets/RecyclingList.h"
+#include "engine/ui/widgets/ScrollView.h"
 
 using namespace engine;
 using uitest::DragDef;

@@ -10,9 +10,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/FadeGroup.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/FadeGroup.h"
+#include "engine/ui/canvas/RectMask.h"
+#include "engine/ui/canvas/Text.h"
 
 using namespace engine;
 using uitest::UiTestScene;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "UiTestScene.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
 
 using namespace engine;
 using uitest::SceneDef;

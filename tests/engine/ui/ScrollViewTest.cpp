@@ -7,9 +7,9 @@
 #include "PointerScript.h"
 #include "UiTestScene.h"
 #include "engine/core/Time.h"
-#include "engine/ui/PointerEventData.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/events/PointerEventData.h"
+#include "engine/ui/canvas/RectMask.h"
+#include "engine/ui/widgets/ScrollView.h"
 
 using namespace engine;
 using uitest::DragDef;

@@ -8,7 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/ShineEffect.h"
+#include "engine/ui/effects/ShineEffect.h"
 
 using namespace engine;
 using uitest::UiTestScene;

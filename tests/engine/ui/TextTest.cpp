@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "UiTestScene.h"
-#include "engine/ui/RichText.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/RichText.h"
+#include "engine/ui/canvas/Text.h"
 
 using namespace engine;
 using uitest::UiTestScene;

@@ -6,7 +6,7 @@
 #include "PointerScript.h"
 #include "UiTestScene.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Timeline.h"
+#include "engine/tween/Timeline.h"
 
 using namespace engine;
 using uitest::UiTestScene;

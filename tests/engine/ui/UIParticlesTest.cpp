@@ -9,7 +9,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/UIParticles.h"
+#include "engine/ui/effects/UIParticles.h"
 
 using namespace engine;
 using uitest::UiTestScene;

@@ -2,8 +2,8 @@
 
 #include "UiTestScene.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/FadeGroup.h"
-#include "engine/ui/UITweens.h"
+#include "engine/ui/canvas/FadeGroup.h"
+#include "engine/ui/effects/UITweens.h"
 
 using namespace engine;
 using uitest::UiTestScene;

@@ -10,9 +10,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/RectTransform.h"
 
 namespace uitest {
 

@@ -4,10 +4,10 @@
 
 #include "UiTestScene.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/FadeGroup.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/canvas/FadeGroup.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "engine/ui/widgets/ToggleGroup.h"
 
 using namespace engine;
 using uitest::UiTestScene;

@@ -6,7 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
-#include "engine/ui/FadeGroup.h"
+#include "engine/ui/canvas/FadeGroup.h"
 #include "game/Scripts/Managers/GameManager.h"
 #include "game/Scripts/Utils/SceneTransition.h"
 

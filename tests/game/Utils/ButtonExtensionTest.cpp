@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/routine/Routine.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/UiTestScene.h"
 #include "game/Scripts/Utils/ButtonExtension.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Collider2D.h"
+#include "engine/ui/events/Collider2D.h"
 #include "engine/ui/UiTestScene.h"
 #include "game/Scripts/Utils/ClickDetector.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/Ease.h"
-#include "engine/ui/FadeGroup.h"
+#include "engine/ui/canvas/FadeGroup.h"
 #include "engine/ui/UiTestScene.h"
 #include "game/Scripts/Utils/SceneTransition.h"
 

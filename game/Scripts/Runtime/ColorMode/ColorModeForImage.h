@@ -2,7 +2,7 @@
 // Themes the colour of the image on its own object.
 
 #include "engine/core/Ref.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/canvas/Image.h"
 #include "game/Scripts/Runtime/ColorMode/ColorModeElement.h"
 
 namespace Tolvarin::Runtime::ColorMode {

@@ -2,7 +2,7 @@
 // Themes the colour of the text label on its own object.
 
 #include "engine/core/Ref.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Text.h"
 #include "game/Scripts/Runtime/ColorMode/ColorModeElement.h"
 
 namespace Tolvarin::Runtime::ColorMode {

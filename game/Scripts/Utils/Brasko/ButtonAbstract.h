@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/Scripts/Managers/Fx/ISoundHandler.h"
 
 class ButtonAbstract : public engine::Component {

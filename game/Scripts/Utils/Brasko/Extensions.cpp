@@ -5,7 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/UIParticles.h"
+#include "engine/ui/effects/UIParticles.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/RaycastResult.h"
+#include "engine/ui/events/RaycastResult.h"
 #include "game/Scripts/Utils/Brasko/UserData.h"
 
 namespace engine {

@@ -11,7 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/RectTransform.h"
 
 namespace {
 

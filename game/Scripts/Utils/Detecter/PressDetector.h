@@ -8,8 +8,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
-#include "engine/ui/EventHandlers.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/events/EventHandlers.h"
+#include "engine/ui/canvas/RectTransform.h"
 
 class PressDetector : public engine::Component,
                       public engine::IPointerDownHandler,

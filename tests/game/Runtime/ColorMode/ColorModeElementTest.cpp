@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/Text.h"
 #include "game/Managers/ProgressionFixture.h"
 #include "game/Scripts/Runtime/ColorMode/ColorModeForImage.h"
 #include "game/Scripts/Runtime/ColorMode/ColorModeForText.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/UiTestScene.h"
 #include "game/Scripts/Managers/Fx/ISoundHandler.h"
 #include "game/Scripts/Utils/Brasko/ButtonAbstract.h"

@@ -12,7 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/UIParticles.h"
+#include "engine/ui/effects/UIParticles.h"
 #include "game/Scripts/Utils/Brasko/Extensions.h"
 
 enum class Season { Spring, Summer, Autumn, Winter };

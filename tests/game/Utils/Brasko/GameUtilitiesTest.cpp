@@ -16,9 +16,9 @@
 #include "engine/render/Camera.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/store/TempFolder.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "game/Scripts/Utils/Brasko/GameUtilities.h"
 
 namespace {

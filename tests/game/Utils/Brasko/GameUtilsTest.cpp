@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "game/Scripts/Utils/Brasko/GameUtils.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/Scripts/Runtime/UI/AvoidElement/AvoidArea.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "game/Scripts/Runtime/UI/AvoidElement/AvoidAreaHandler.h"
 #include "game/Scripts/Utils/Brasko/GameUtils.h"
 

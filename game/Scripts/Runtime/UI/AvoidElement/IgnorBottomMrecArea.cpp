@@ -1,7 +1,7 @@
 #include "game/Scripts/Runtime/UI/AvoidElement/IgnorBottomMrecArea.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "game/VeskoSDK/Ads/Runtime/AdManager.h"
 
 void IgnorBottomMrecArea::Awake() {

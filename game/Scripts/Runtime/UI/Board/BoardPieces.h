@@ -11,7 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/RectTransform.h"
 
 namespace Tolvarin::Core::Interfaces {
 class IVibrationHandler;

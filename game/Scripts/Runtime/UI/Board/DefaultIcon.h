@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/canvas/Image.h"
 
 namespace Tolvarin::Runtime::UI {
 

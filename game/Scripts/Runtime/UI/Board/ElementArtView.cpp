@@ -1,6 +1,6 @@
 #include "game/Scripts/Runtime/UI/Board/ElementArtView.h"
 
-#include "engine/ui/Image.h"
+#include "engine/ui/canvas/Image.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
 
 namespace Tolvarin::Runtime::UI {

@@ -3,8 +3,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/Text.h"
 
 namespace Tolvarin::Runtime::UI {
 

@@ -3,8 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UITweens.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/effects/UITweens.h"
 #include "game/Scripts/Runtime/UI/Board/ElementArtView.h"
 #include "game/Scripts/Utils/Brasko/GameUtils.h"
 

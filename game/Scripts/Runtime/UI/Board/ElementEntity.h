@@ -9,8 +9,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/FadeGroup.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/canvas/FadeGroup.h"
+#include "engine/ui/canvas/Image.h"
 #include "game/Scripts/Core/Enums/ElementHightlightType.h"
 
 namespace Tolvarin::Runtime::UI {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/ui/PointerEventData.h"
+#include "engine/ui/events/PointerEventData.h"
 
 void GameScroll::OnBeginDrag(engine::PointerEventData& eventData) {
     if (std::fabs(0.5f * eventData.delta.x) < std::fabs(eventData.delta.y)) {

@@ -5,7 +5,7 @@
 // the whole gesture. The board reads IsScrolling before it pulls a card, and the event system
 // dispatches before the board's per-frame step, so the answer is known on the first drag step.
 
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/widgets/ScrollView.h"
 
 class GameScroll : public engine::ScrollView {
   public:

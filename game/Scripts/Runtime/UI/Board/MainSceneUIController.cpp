@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
 #include "game/Scripts/Core/Interfaces/ICommandHandler.h"
 #include "game/Scripts/Managers/Fx/ISoundHandler.h"
 #include "game/Scripts/Managers/Fx/IVibrationHandler.h"

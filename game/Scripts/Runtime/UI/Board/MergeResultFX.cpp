@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/UITweens.h"
+#include "engine/ui/effects/UITweens.h"
 #include "game/Scripts/Runtime/UI/Board/ElementArtView.h"
 
 namespace Tolvarin::Runtime::UI {

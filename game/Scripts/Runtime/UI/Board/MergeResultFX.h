@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/canvas/Image.h"
 
 namespace Tolvarin::Runtime::UI {
 

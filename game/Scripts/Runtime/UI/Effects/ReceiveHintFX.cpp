@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/UITweens.h"
+#include "engine/ui/effects/UITweens.h"
 #include "game/Scripts/Managers/Fx/ISoundHandler.h"
 #include "game/Scripts/Utils/Brasko/GameUtilities.h"
 #include "game/Scripts/Utils/ServiceContainer/ServiceContainer.h"

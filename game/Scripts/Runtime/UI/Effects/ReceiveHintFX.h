@@ -9,9 +9,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/FadeGroup.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIParticles.h"
+#include "engine/ui/canvas/FadeGroup.h"
+#include "engine/ui/canvas/Text.h"
+#include "engine/ui/effects/UIParticles.h"
 
 namespace Tolvarin::Core::Interfaces {
 class ISoundHandler;

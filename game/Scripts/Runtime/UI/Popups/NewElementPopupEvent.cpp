@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/ui/Timeline.h"
+#include "engine/tween/Timeline.h"
 #include "game/Scripts/Managers/Fx/ISoundHandler.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
 #include "game/Scripts/Utils/ServiceContainer/ServiceContainer.h"

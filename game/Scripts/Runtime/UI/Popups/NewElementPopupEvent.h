@@ -12,7 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Text.h"
 
 namespace Tolvarin::Core::Interfaces {
 class ISoundHandler;

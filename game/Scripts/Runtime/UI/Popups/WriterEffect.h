@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Text.h"
 
 class WriterEffect : public engine::Component {
   public:

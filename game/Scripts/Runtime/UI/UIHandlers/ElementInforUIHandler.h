@@ -5,8 +5,8 @@
 // while it is open refills it and replays the pop-in.
 
 #include "engine/core/Ref.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/Text.h"
 #include "game/Scripts/Utils/PopupScale/PopupScale.h"
 #include "game/Scripts/Utils/UIHandler.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/UITweens.h"
+#include "engine/ui/effects/UITweens.h"
 #include "game/Scripts/Managers/Fx/ISoundHandler.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
 #include "game/Scripts/Runtime/UI/Board/ElementArtView.h"

@@ -9,8 +9,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/RecyclingCellView.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/widgets/RecyclingCellView.h"
 #include "game/Scripts/Runtime/UI/UnlockedElementList/Data.h"
 
 namespace Tolvarin::Runtime::UI {

@@ -6,8 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/EventHandlers.h"
-#include "engine/ui/RecyclingList.h"
+#include "engine/ui/events/EventHandlers.h"
+#include "engine/ui/widgets/RecyclingList.h"
 
 namespace engine {
 class RectTransform;

@@ -14,7 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
-#include "engine/ui/RecyclingList.h"
+#include "engine/ui/widgets/RecyclingList.h"
 #include "game/Scripts/Managers/SortModeEnum.h"
 #include "game/Scripts/Runtime/UI/UnlockedElementList/Data.h"
 

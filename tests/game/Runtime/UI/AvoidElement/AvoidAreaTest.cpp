@@ -5,7 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/UiTestScene.h"
 #include "game/Scripts/Runtime/UI/AvoidElement/AvoidArea.h"
 #include "game/Scripts/Runtime/UI/AvoidElement/AvoidAreaHandler.h"

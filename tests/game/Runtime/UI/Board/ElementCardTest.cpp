@@ -1,7 +1,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Text.h"
 #include "game/Runtime/UI/Board/BoardTestWorld.h"
 #include "game/Scripts/Runtime/UI/Board/ElementCard.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/UiTestScene.h"
 #include "game/Elements/CatalogueFixture.h"
 #include "game/Scripts/Runtime/UI/Board/ElementCard.h"

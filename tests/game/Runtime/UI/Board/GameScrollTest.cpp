@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/PointerEventData.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/events/PointerEventData.h"
+#include "engine/ui/canvas/RectMask.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/UiTestScene.h"
 #include "game/Scripts/Runtime/UI/Board/GameScroll.h"
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/FadeGroup.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/canvas/FadeGroup.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "game/Scripts/Runtime/UI/Commands/CommandHandler.h"
 #include "game/Scripts/Runtime/UI/Commands/PopupWaits.h"
 #include "game/Scripts/Runtime/UI/Commands/WaitCommand.h"

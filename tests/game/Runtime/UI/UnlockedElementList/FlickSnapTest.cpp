@@ -1,9 +1,9 @@
 #include <ostream>
 #include <string>
 
-#include "engine/ui/PointerEventData.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/events/PointerEventData.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/widgets/ScrollView.h"
 #include "game/Runtime/UI/UnlockedElementList/ListTestWorld.h"
 
 using namespace engine;
