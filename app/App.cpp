@@ -9,9 +9,9 @@
 
 #include "app/AppOptions.h"
 #include "content/ContentRegistry.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/play/MonkeyDriver.h"
@@ -42,7 +42,7 @@ struct Driver {
 // Sound and rumble for a windowed run: both fail softly (logged) on a machine without the device,
 // and close before the window backend shuts SDL down.
 class Devices {
-public:
+  public:
     explicit Devices(engine::Engine& world) : audio_(world.GetSystem<engine::AudioSystem>()) {
         audio_.OpenDevice();
         platform::haptics::Haptics::OpenDevice();
@@ -54,7 +54,7 @@ public:
     Devices(const Devices&) = delete;
     Devices& operator=(const Devices&) = delete;
 
-private:
+  private:
     engine::AudioSystem& audio_;
 };
 
@@ -143,7 +143,8 @@ int Run(int argc, const char* const* argv) {
         Devices devices(world);
         return RunBackend(window, driver, opts);
     }
-    engine::HeadlessBackend backend(world, engine::HeadlessDef{.maxFrames = opts.frames, .screenshotPath = opts.screenshot});
+    engine::HeadlessBackend backend(
+        world, engine::HeadlessDef{.maxFrames = opts.frames, .screenshotPath = opts.screenshot});
     return RunBackend(backend, driver, opts);
 }
 

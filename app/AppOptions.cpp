@@ -31,7 +31,8 @@ std::string UsageText() {
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/elements";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/elements";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/elements";
     return "./elements-data";
 }
 

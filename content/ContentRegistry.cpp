@@ -25,7 +25,9 @@ void RegisterScenes(engine::Engine& engine) {
 }
 
 // The launch screen takes this place once the game has one.
-std::string FirstScene() { return "MainScene"; }
+std::string FirstScene() {
+    return "MainScene";
+}
 
 void AddResourceRoots() {
     std::string roots = ELEMENTS_CONTENT_ROOTS;

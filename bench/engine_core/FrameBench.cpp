@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 class Idle : public Component {
-protected:
+  protected:
     void Update() override { benchmark::DoNotOptimize(this); }
 };
 
@@ -23,7 +23,9 @@ void BM_FrameWithIdleComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithIdleComponents)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-Routine LongWait() { co_await WaitForSeconds{1e6f}; }
+Routine LongWait() {
+    co_await WaitForSeconds{1e6f};
+}
 
 void BM_FrameWithWaitingRoutines(benchmark::State& state) {
     Engine engine;

@@ -18,7 +18,7 @@ constexpr int kKeys = 1000;
 
 // A folder of its own under the temporary folder, removed at the end of the benchmark.
 class BenchFolder {
-public:
+  public:
     BenchFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "bench-store-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path_ = pattern;
@@ -29,7 +29,7 @@ public:
     }
     std::string File(const char* name) const { return (path_ / name).string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -18,7 +18,8 @@ void BM_FrameWithFloatTweens(benchmark::State& state) {
     TweenManager::Current().Reserve(n);
     for (size_t i = 0; i < n; ++i) {
         float* v = &values[i];
-        Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.5f + 0.001f * static_cast<float>(i % 500))
+        Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f,
+                   0.5f + 0.001f * static_cast<float>(i % 500))
             .SetLoops(-1, LoopType::Yoyo);
     }
     engine.Step(1.0f / 60);

@@ -19,9 +19,9 @@
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/RectMask.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/Text.h"
 #include "engine/ui/widgets/RecyclingList.h"
 #include "engine/ui/widgets/ScrollView.h"
-#include "engine/ui/canvas/Text.h"
 
 using namespace engine;
 

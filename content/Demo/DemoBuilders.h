@@ -19,8 +19,10 @@ inline engine::Text* Label(const char* name, engine::Transform* parent, const en
 }
 
 inline engine::Image* Rounded(engine::RectTransform* rt, engine::Color color, bool raycast = true) {
-    return rt->sceneObject()->AddComponent<engine::Image>(engine::ImageDef{
-        .sprite = "Demo/Rounded", .color = color, .type = engine::ImageType::Sliced, .raycastTarget = raycast});
+    return rt->sceneObject()->AddComponent<engine::Image>(engine::ImageDef{.sprite = "Demo/Rounded",
+                                                                           .color = color,
+                                                                           .type = engine::ImageType::Sliced,
+                                                                           .raycastTarget = raycast});
 }
 
 }  // namespace content::DemoBuilders

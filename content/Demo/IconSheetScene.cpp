@@ -18,10 +18,10 @@ using namespace engine;
 constexpr Color kBackground = Color::Hex(0x1d2433);
 constexpr Color kTitle = Color::Hex(0xf2f5fa);
 constexpr Color kCaption = Color::Hex(0xc3cddc);
-constexpr float kCell = 172;      // reference pixels per grid cell
-constexpr float kTile = 150;      // card background inside a cell
-constexpr float kIcon = 118;      // icon on the card
-constexpr float kGridTop = 230;   // below the title
+constexpr float kCell = 172;     // reference pixels per grid cell
+constexpr float kTile = 150;     // card background inside a cell
+constexpr float kIcon = 118;     // icon on the card
+constexpr float kGridTop = 230;  // below the title
 
 }  // namespace
 
@@ -34,10 +34,12 @@ void BuildIconSheetScene() {
     canvasRect->sceneObject()->AddComponent<Canvas>(
         CanvasDef{.referenceResolution = {1080, 1920}, .matchWidthOrHeight = 0});
 
-    auto* title = RectTransform::Create(
-        "Title", canvasRect,
-        RectDef{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .anchoredPosition = {0, -70},
-                .sizeDelta = {0, 120}});
+    auto* title = RectTransform::Create("Title", canvasRect,
+                                        RectDef{.anchorMin = {0, 1},
+                                                .anchorMax = {1, 1},
+                                                .pivot = {0.5f, 1},
+                                                .anchoredPosition = {0, -70},
+                                                .sizeDelta = {0, 120}});
     title->sceneObject()->AddComponent<Text>(TextDef{.text = "<b>Element icons</b>",
                                                      .fontSize = 72,
                                                      .color = kTitle,
@@ -46,10 +48,12 @@ void BuildIconSheetScene() {
 
     auto& catalogue = Tolvarin::Runtime::DataAssets::ElementsSO::Instance();
     auto ids = catalogue.GetAllId();
-    auto* grid = RectTransform::Create(
-        "Grid", canvasRect,
-        RectDef{.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1},
-                .anchoredPosition = {0, -kGridTop}, .sizeDelta = {kCell * kIconSheetColumns, kCell * 10}});
+    auto* grid = RectTransform::Create("Grid", canvasRect,
+                                       RectDef{.anchorMin = {0.5f, 1},
+                                               .anchorMax = {0.5f, 1},
+                                               .pivot = {0.5f, 1},
+                                               .anchoredPosition = {0, -kGridTop},
+                                               .sizeDelta = {kCell * kIconSheetColumns, kCell * 10}});
     for (int i = 0; i < kIconSheetCount && i < static_cast<int>(ids.size()); ++i) {
         int id = ids[static_cast<size_t>(i)];
         // Each tile sits centred in its grid cell, counted from the grid's top-left corner.
@@ -66,10 +70,12 @@ void BuildIconSheetScene() {
         if (auto art = catalogue.GetIconById(id)) icon->SetSprite(art->sprite);
     }
 
-    auto* caption = RectTransform::Create(
-        "Caption", canvasRect,
-        RectDef{.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .anchoredPosition = {0, 60},
-                .sizeDelta = {0, 80}});
+    auto* caption = RectTransform::Create("Caption", canvasRect,
+                                          RectDef{.anchorMin = {0, 0},
+                                                  .anchorMax = {1, 0},
+                                                  .pivot = {0.5f, 0},
+                                                  .anchoredPosition = {0, 60},
+                                                  .sizeDelta = {0, 80}});
     caption->sceneObject()->AddComponent<Text>(
         TextDef{.text = std::to_string(ids.size()) + " elements in the catalogue",
                 .fontSize = 44,

@@ -2,12 +2,12 @@
 
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/widgets/Button.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/FadeGroup.h"
 #include "engine/ui/canvas/Text.h"
-#include "engine/ui/widgets/Toggle.h"
 #include "engine/ui/effects/UITweens.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Toggle.h"
 
 namespace content {
 

@@ -3,11 +3,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/effects/UITweens.h"
+#include "engine/ui/events/PointerEventData.h"
 
 namespace content {
 

@@ -1,5 +1,5 @@
-#include "content/Demo/DemoBuilders.h"
 #include "content/Demo/UIDemoScene.h"
+#include "content/Demo/DemoBuilders.h"
 
 #include <string>
 
@@ -10,12 +10,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/widgets/Button.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/FadeGroup.h"
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
 
 namespace content {

@@ -6,12 +6,12 @@
 #include "content/Demo/WidgetDemoCell.h"
 #include "content/Demo/WidgetDemoStyle.h"
 #include "engine/core/Time.h"
-#include "engine/ui/widgets/Button.h"
-#include "engine/ui/widgets/Dropdown.h"
-#include "engine/ui/widgets/InputField.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/effects/UIParticles.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Dropdown.h"
+#include "engine/ui/widgets/InputField.h"
 
 namespace content {
 namespace {

@@ -1,5 +1,5 @@
-#include "content/Demo/DemoBuilders.h"
 #include "content/Demo/WidgetDemoScene.h"
+#include "content/Demo/DemoBuilders.h"
 
 #include <string>
 
@@ -12,21 +12,21 @@
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/widgets/Button.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/widgets/Dropdown.h"
-#include "engine/ui/widgets/DropdownItem.h"
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/ImageMask.h"
-#include "engine/ui/widgets/InputField.h"
 #include "engine/ui/canvas/RectMask.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/Text.h"
+#include "engine/ui/effects/ShineEffect.h"
+#include "engine/ui/effects/UIParticles.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Dropdown.h"
+#include "engine/ui/widgets/DropdownItem.h"
+#include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/RecyclingList.h"
 #include "engine/ui/widgets/ScrollView.h"
-#include "engine/ui/effects/ShineEffect.h"
-#include "engine/ui/canvas/Text.h"
 #include "engine/ui/widgets/Toggle.h"
-#include "engine/ui/effects/UIParticles.h"
 
 namespace content {
 namespace {

@@ -8,11 +8,11 @@
 #include "content/Templates/UISprites.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/widgets/Button.h"
 #include "engine/ui/canvas/FadeGroup.h"
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/Scripts/Runtime/UI/UIHandlers/ElementInforUIHandler.h"
 #include "game/Scripts/Utils/PopupScale/PopupScale.h"
 

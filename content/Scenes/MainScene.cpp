@@ -18,12 +18,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/play/PlayHooks.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/widgets/Button.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/FadeGroup.h"
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/Scripts/Runtime/PlayTimeHandler.h"
 #include "game/Scripts/Runtime/UI/AvoidElement/AvoidArea.h"
 #include "game/Scripts/Runtime/UI/AvoidElement/AvoidAreaHandler.h"
@@ -50,7 +50,6 @@ using Tolvarin::Runtime::UI::AvoidElement::AvoidArea;
 using Tolvarin::Runtime::UI::AvoidElement::AvoidAreaHandler;
 
 namespace {
-
 
 Text* Label(const char* name, Transform* parent, const RectDef& rect, TextDef def, const char* role) {
     def.raycastTarget = false;

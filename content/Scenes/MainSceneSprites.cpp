@@ -46,7 +46,8 @@ std::shared_ptr<engine::Sprite> Hand(int size) {
 std::shared_ptr<engine::Sprite> Cross(int size) {
     const float s = static_cast<float>(size), arm = s * 0.3f, stroke = s * 0.075f;
     return ShapeSprite(size, [=](Vec2 p) {
-        return Coverage(std::min(SegmentDistance(p, {-arm, -arm}, {arm, arm}), SegmentDistance(p, {-arm, arm}, {arm, -arm})) -
+        return Coverage(std::min(SegmentDistance(p, {-arm, -arm}, {arm, arm}),
+                                 SegmentDistance(p, {-arm, arm}, {arm, -arm})) -
                         stroke);
     });
 }

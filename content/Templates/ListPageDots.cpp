@@ -20,7 +20,8 @@ void ListPageDots::LateUpdate() {
     int count = static_cast<int>(handle->Pages().size());
     if (count != static_cast<int>(dots.size())) Rebuild(count);
     for (size_t i = 0; i < dots.size(); ++i)
-        if (Indicator* dot = dots[i].Get()) dot->SetCurrentState(static_cast<int>(i) == handle->CurrentPage());
+        if (Indicator* dot = dots[i].Get())
+            dot->SetCurrentState(static_cast<int>(i) == handle->CurrentPage());
 }
 
 void ListPageDots::Rebuild(int count) {

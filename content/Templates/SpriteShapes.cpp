@@ -8,7 +8,9 @@ namespace content::SpriteShapes {
 using engine::Color;
 using engine::Vec2;
 
-float Coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
+float Coverage(float d) {
+    return std::clamp(0.5f - d, 0.0f, 1.0f);
+}
 
 float RoundedBoxDistance(Vec2 p, Vec2 half, float radius) {
     Vec2 q{std::fabs(p.x) - half.x + radius, std::fabs(p.y) - half.y + radius};

@@ -19,7 +19,7 @@ constexpr double kTimeEpsilon = 1e-6;
 // Sole owner of a suspended task. Whoever holds it either resumes the task or, by dropping it, frees
 // the frame (a cancelled wait, an engine that went away with the wait still pending).
 class TaskFrame {
-public:
+  public:
     explicit TaskFrame(std::coroutine_handle<> task) : task_(task) {}
     ~TaskFrame() {
         if (task_) task_.destroy();
@@ -28,7 +28,7 @@ public:
     TaskFrame& operator=(const TaskFrame&) = delete;
     void Resume() { std::exchange(task_, {}).resume(); }
 
-private:
+  private:
     std::coroutine_handle<> task_;
 };
 
@@ -49,11 +49,15 @@ Async::Wait Async::Delay(float seconds, CancellationToken token) {
 Async::Wait Async::DelayRealtime(float seconds, CancellationToken token) {
     return Wait(Wait::Kind::RealSeconds, seconds, nullptr, std::move(token));
 }
-Async::Wait Async::NextFrame(CancellationToken token) { return Delay(0, std::move(token)); }
+Async::Wait Async::NextFrame(CancellationToken token) {
+    return Delay(0, std::move(token));
+}
 Async::Wait Async::WaitUntil(std::function<bool()> condition, CancellationToken token) {
     return Wait(Wait::Kind::Condition, 0, std::move(condition), std::move(token));
 }
-Async::Wait Async::SwitchToMainThread() { return Wait(Wait::Kind::MainThread, 0, nullptr, {}); }
+Async::Wait Async::SwitchToMainThread() {
+    return Wait(Wait::Kind::MainThread, 0, nullptr, {});
+}
 
 // Starts the waiting routine for `wait` on the main thread; `task` resumes when it is over.
 struct WaitStarter {

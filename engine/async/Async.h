@@ -20,14 +20,14 @@
 namespace engine {
 
 class Async {
-public:
+  public:
     class Wait {
-    public:
+      public:
         bool await_ready() const;
         void await_suspend(std::coroutine_handle<> task);
         void await_resume() const noexcept {}
 
-    private:
+      private:
         friend class Async;
         friend struct WaitStarter;
         enum class Kind { GameSeconds, RealSeconds, Condition, MainThread };

@@ -16,7 +16,7 @@
 namespace engine {
 
 class Task {
-public:
+  public:
     struct promise_type {
         Task get_return_object() noexcept { return {}; }
         std::suspend_never initial_suspend() noexcept { return {}; }

@@ -11,10 +11,14 @@
 
 namespace engine {
 
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 
 class Application {
-public:
+  public:
     static const std::string& identifier();
     static void SetIdentifier(std::string id);
 

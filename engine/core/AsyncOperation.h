@@ -10,7 +10,7 @@
 namespace engine {
 
 class AsyncOperation {
-public:
+  public:
     explicit AsyncOperation(std::string sceneName) : sceneName_(std::move(sceneName)) {}
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
@@ -18,7 +18,7 @@ public:
     const std::string& sceneName() const { return sceneName_; }
     Event<> completed;
 
-private:
+  private:
     friend class Engine;
     std::string sceneName_;
     float progress_ = 0;

@@ -25,8 +25,10 @@ void Clock::Freeze(DateTime at) {
 
 void Clock::Advance(std::chrono::seconds by) {
     std::lock_guard lock(g_mutex);
-    if (g_frozen) *g_frozen += by;
-    else g_offset += by;
+    if (g_frozen)
+        *g_frozen += by;
+    else
+        g_offset += by;
 }
 
 void Clock::Reset() {
@@ -47,13 +49,13 @@ std::string Clock::ToIso(DateTime t) {
 std::optional<DateTime> Clock::FromIso(const std::string& text) {
     std::tm tm{};
     int consumed = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2dZ%n", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour,
-                    &tm.tm_min, &tm.tm_sec, &consumed) != 6 ||
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2dZ%n", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
+                    &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &consumed) != 6 ||
         consumed != static_cast<int>(text.size())) {
         return std::nullopt;
     }
-    if (tm.tm_mon < 1 || tm.tm_mon > 12 || tm.tm_mday < 1 || tm.tm_mday > 31 || tm.tm_hour > 23 || tm.tm_min > 59 ||
-        tm.tm_sec > 60) {
+    if (tm.tm_mon < 1 || tm.tm_mon > 12 || tm.tm_mday < 1 || tm.tm_mday > 31 || tm.tm_hour > 23 ||
+        tm.tm_min > 59 || tm.tm_sec > 60) {
         return std::nullopt;
     }
     tm.tm_year -= 1900;

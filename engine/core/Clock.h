@@ -11,7 +11,7 @@ namespace engine {
 using DateTime = std::chrono::system_clock::time_point;
 
 class Clock {
-public:
+  public:
     // Current UTC date-time: the system clock plus any offset, or the frozen value.
     static DateTime Now();
     // Freezes the clock at `at` (tests); Advance moves a frozen or running clock.

@@ -7,8 +7,12 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return owner_->transform(); }
-const std::string& Component::name() const { return owner_->name(); }
+Transform* Component::transform() const {
+    return owner_->transform();
+}
+const std::string& Component::name() const {
+    return owner_->name();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -25,7 +29,9 @@ void Component::StopRoutine(RoutineHandle& handle) {
     handle = {};
 }
 
-void Component::StopAllRoutines() { Engine::Current().routines().StopAllOwnedBy(this); }
+void Component::StopAllRoutines() {
+    Engine::Current().routines().StopAllOwnedBy(this);
+}
 
 void Component::Destroy(Component* component) {
     if (component) Engine::Current().QueueDestroy(component);

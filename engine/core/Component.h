@@ -16,7 +16,7 @@ class Routine;
 struct RoutineHandle;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -46,7 +46,7 @@ public:
 
     static void Destroy(Component* component);
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -60,7 +60,7 @@ protected:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class Engine;
     friend class SceneObject;
     friend class RoutineRunner;

@@ -324,8 +324,10 @@ void Engine::RunUpdates(bool late) {
         }
     }
     if (dropped) {
-        if (late) std::erase_if(lateUpdateList_, [](Component* c) { return !c->wantsLateUpdate_; });
-        else std::erase_if(updateList_, [](Component* c) { return !c->wantsUpdate_; });
+        if (late)
+            std::erase_if(lateUpdateList_, [](Component* c) { return !c->wantsLateUpdate_; });
+        else
+            std::erase_if(updateList_, [](Component* c) { return !c->wantsUpdate_; });
     }
 }
 

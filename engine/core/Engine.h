@@ -32,7 +32,7 @@ enum class FramePhase { FrameStart, Input, Tweens, LateTweens, Layout, Render, E
 // A part of the engine that runs at fixed phases of the frame (the tween manager, the UI event
 // system, the renderer). One instance per Engine, made on first use through Engine::GetSystem.
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual void OnPhase(FramePhase /*phase*/) {}
 };
@@ -45,7 +45,7 @@ struct EngineDef {
 using SceneBuilder = std::function<void()>;
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineDef def = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -103,7 +103,7 @@ public:
     // Finds a root by name in the active scene, then in the persistent one.
     SceneObject* FindRoot(const std::string& name) const;
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
     friend class ConstructionScope;
@@ -163,7 +163,7 @@ private:
 // While one lives, new components get their Awake/OnEnable only when the outermost scope closes, so
 // a builder can set their fields first (the way a saved object is loaded whole before it wakes up).
 class ConstructionScope {
-public:
+  public:
     ConstructionScope() { Engine::Current().BeginConstruction(); }
     ~ConstructionScope() { Engine::Current().EndConstruction(); }
     ConstructionScope(const ConstructionScope&) = delete;

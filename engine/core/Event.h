@@ -13,7 +13,7 @@
 namespace engine {
 
 class Subscription {
-public:
+  public:
     Subscription() = default;
     void Unsubscribe() {
         if (auto c = cancel_.lock()) (*c)(id_);
@@ -21,17 +21,18 @@ public:
     }
     bool Connected() const { return !cancel_.expired(); }
 
-private:
+  private:
     template <typename...>
     friend class Event;
-    Subscription(std::weak_ptr<std::function<void(int)>> cancel, int id) : cancel_(std::move(cancel)), id_(id) {}
+    Subscription(std::weak_ptr<std::function<void(int)>> cancel, int id)
+        : cancel_(std::move(cancel)), id_(id) {}
     std::weak_ptr<std::function<void(int)>> cancel_;
     int id_ = 0;
 };
 
 // Unsubscribes when it goes out of scope.
 class ScopedSubscription {
-public:
+  public:
     ScopedSubscription() = default;
     ScopedSubscription(Subscription s) : sub_(std::move(s)) {}  // NOLINT: adopts a handle
     ScopedSubscription(ScopedSubscription&& o) noexcept : sub_(std::exchange(o.sub_, {})) {}
@@ -45,18 +46,18 @@ public:
     ~ScopedSubscription() { sub_.Unsubscribe(); }
     void Reset() { sub_.Unsubscribe(); }
 
-private:
+  private:
     Subscription sub_;
 };
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Event() : core_(std::make_shared<Core>()) {
-        core_->cancel = std::make_shared<std::function<void(int)>>(
-            [core = std::weak_ptr<Core>(core_)](int id) {
+        core_->cancel =
+            std::make_shared<std::function<void(int)>>([core = std::weak_ptr<Core>(core_)](int id) {
                 if (auto c = core.lock()) c->Remove(id);
             });
     }
@@ -86,7 +87,7 @@ public:
     }
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
 
-private:
+  private:
     struct Slot {
         int id;
         Handler handler;

@@ -4,7 +4,8 @@
 
 namespace engine {
 namespace {
-constexpr std::array<std::string_view, 6> kNames{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+constexpr std::array<std::string_view, 6> kNames{"Default", "TransparentFX", "Ignore Raycast",
+                                                 "",        "Water",         "UI"};
 }
 
 int Layers::NameToLayer(std::string_view name) {

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Layers {
-public:
+  public:
     static constexpr int Default = 0;
     static constexpr int UI = 5;
     // The layer's number, or -1 for an unknown name.

@@ -22,10 +22,14 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -61,7 +65,9 @@ void Log::SetConsoleLevel(LogLevel level) {
     State().consoleLevel = level;
 }
 
-int Log::ErrorCount() { return State().errors.load(std::memory_order_relaxed); }
+int Log::ErrorCount() {
+    return State().errors.load(std::memory_order_relaxed);
+}
 
 int Log::AddListener(Listener listener) {
     auto& s = State();
@@ -110,7 +116,9 @@ std::vector<std::string> LogCapture::Texts(LogLevel atLeast) const {
     return out;
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
     std::lock_guard lock(mutex_);

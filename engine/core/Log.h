@@ -21,17 +21,25 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     static void Write(LogLevel level, std::string_view text);
 
     template <typename... A>
-    static void Debug(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...)); }
+    static void Debug(fmt::format_string<A...> f, A&&... a) {
+        Write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...));
+    }
     template <typename... A>
-    static void Info(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...)); }
+    static void Info(fmt::format_string<A...> f, A&&... a) {
+        Write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...));
+    }
     template <typename... A>
-    static void Warning(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...)); }
+    static void Warning(fmt::format_string<A...> f, A&&... a) {
+        Write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...));
+    }
     template <typename... A>
-    static void Error(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...)); }
+    static void Error(fmt::format_string<A...> f, A&&... a) {
+        Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
+    }
     // An exception caught at a boundary (a callback, a routine): logged as an error with its text.
     static void Exception(const std::exception& e, std::string_view where = {});
 
@@ -47,7 +55,7 @@ public:
 
 // Records every line written while it lives. Tests use it to assert exact log texts.
 class LogCapture {
-public:
+  public:
     explicit LogCapture(bool silenceConsole = true);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -60,7 +68,7 @@ public:
     int CountAt(LogLevel level) const;
     void Clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<LogLine> lines_;
     int listener_ = 0;

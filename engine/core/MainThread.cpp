@@ -18,9 +18,13 @@ void MainThread::Post(std::function<void()> action) {
     g_queue.push_back(std::move(action));
 }
 
-bool MainThread::IsMainThread() { return std::this_thread::get_id() == g_mainThread; }
+bool MainThread::IsMainThread() {
+    return std::this_thread::get_id() == g_mainThread;
+}
 
-void MainThread::BindToCurrentThread() { g_mainThread = std::this_thread::get_id(); }
+void MainThread::BindToCurrentThread() {
+    g_mainThread = std::this_thread::get_id();
+}
 
 size_t MainThread::Pending() {
     std::lock_guard lock(g_mutex);

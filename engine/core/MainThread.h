@@ -7,7 +7,7 @@
 namespace engine {
 
 class MainThread {
-public:
+  public:
     static void Post(std::function<void()> action);
     static bool IsMainThread();
     // Runs what is queued now; actions posted while draining run in the next frame. Exceptions are
@@ -15,7 +15,7 @@ public:
     static void Drain();
     static size_t Pending();
 
-private:
+  private:
     friend class Engine;
     static void BindToCurrentThread();
     static void Clear();

@@ -82,13 +82,17 @@ struct Rect {
     constexpr Vec2 max() const { return {x + width, y + height}; }
     constexpr Vec2 size() const { return {width, height}; }
     constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
     // True when the interiors intersect; rectangles that only touch at an edge do not overlap.
     constexpr bool Overlaps(const Rect& o) const {
         return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax();
     }
     constexpr bool operator==(const Rect&) const = default;
-    static constexpr Rect MinMax(float x0, float y0, float x1, float y1) { return {x0, y0, x1 - x0, y1 - y0}; }
+    static constexpr Rect MinMax(float x0, float y0, float x1, float y1) {
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
 };
 
 // 2D affine transform (column vectors): p' = [a c; b d] p + (tx, ty). z passes through unchanged.
@@ -97,7 +101,7 @@ struct Affine {
     constexpr Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     constexpr Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     constexpr Affine operator*(const Affine& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     constexpr float Determinant() const { return a * d - b * c; }
@@ -114,18 +118,32 @@ struct Affine {
 };
 
 namespace Mathf {
-inline float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
-inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline int RoundToInt(float v) { return static_cast<int>(std::lround(v)); }
+inline float Clamp(float v, float lo, float hi) {
+    return std::min(std::max(v, lo), hi);
+}
+inline float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline int RoundToInt(float v) {
+    return static_cast<int>(std::lround(v));
+}
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f * 8);
 }
 }  // namespace Mathf
 
-inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * t;
+}
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
 inline Color Lerp(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }

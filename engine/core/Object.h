@@ -8,7 +8,7 @@
 namespace engine {
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -23,7 +23,7 @@ public:
     // True for an object whose generation matches (it has not been destroyed).
     static bool IsAlive(uint32_t index, uint32_t generation);
 
-private:
+  private:
     int instanceId_;
     uint32_t handleIndex_;
     uint32_t handleGeneration_;

@@ -21,7 +21,9 @@ uint32_t Rng::NextU32() {
     return (xorshifted >> rot) | (xorshifted << ((-rot) & 31));
 }
 
-float Rng::Value() { return static_cast<float>(NextU32() >> 8) / static_cast<float>((1u << 24) - 1); }
+float Rng::Value() {
+    return static_cast<float>(NextU32() >> 8) / static_cast<float>((1u << 24) - 1);
+}
 
 int Rng::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -34,7 +36,9 @@ int Rng::Range(int minInclusive, int maxExclusive) {
     return minInclusive + static_cast<int>(r % span);
 }
 
-float Rng::Range(float min, float max) { return min + (max - min) * Value(); }
+float Rng::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 Vec2 Rng::InsideUnitCircle() {
     for (;;) {

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Rng {
-public:
+  public:
     explicit Rng(uint64_t seed = 0x853c49e6748fea9bULL) { Seed(seed); }
     void Seed(uint64_t seed);
     uint32_t NextU32();
@@ -23,15 +23,17 @@ public:
     Vec2 InsideUnitCircle();
     Vec2 OnUnitCircle();
 
-private:
+  private:
     uint64_t state_ = 0, inc_ = 0;
 };
 
 class Random {
-public:
+  public:
     static void InitState(uint64_t seed) { Global().Seed(seed); }
     static float Value() { return Global().Value(); }
-    static int Range(int minInclusive, int maxExclusive) { return Global().Range(minInclusive, maxExclusive); }
+    static int Range(int minInclusive, int maxExclusive) {
+        return Global().Range(minInclusive, maxExclusive);
+    }
     static float Range(float min, float max) { return Global().Range(min, max); }
     static Vec2 InsideUnitCircle() { return Global().InsideUnitCircle(); }
     static Vec2 OnUnitCircle() { return Global().OnUnitCircle(); }

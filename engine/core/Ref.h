@@ -12,15 +12,17 @@ namespace engine {
 
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: reads like a null pointer
     template <typename U>
     Ref(U* object) {  // NOLINT: implicit, like a pointer
         if (object) {
             const Object* base = nullptr;
-            if constexpr (std::is_base_of_v<Object, U>) base = object;
-            else base = dynamic_cast<const Object*>(object);  // an interface of an engine object
+            if constexpr (std::is_base_of_v<Object, U>)
+                base = object;
+            else
+                base = dynamic_cast<const Object*>(object);  // an interface of an engine object
             if (!base) return;
             ptr_ = object;
             index_ = base->HandleIndex();
@@ -41,7 +43,7 @@ public:
     bool Is(const T* p) const { return p && Get() == p; }
     uint64_t Key() const { return (static_cast<uint64_t>(index_) << 32) | generation_; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     uint32_t index_ = 0;
     uint32_t generation_ = 0;

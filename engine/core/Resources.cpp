@@ -51,7 +51,9 @@ void Resources::AddRoot(std::string root) {
     S().roots.push_back(std::move(root));
 }
 
-const std::vector<std::string>& Resources::roots() { return S().roots; }
+const std::vector<std::string>& Resources::roots() {
+    return S().roots;
+}
 
 std::string Resources::FindFile(std::string_view name, std::initializer_list<std::string_view> extensions) {
     if (!ValidName(name)) return {};
@@ -109,7 +111,8 @@ void Resources::ClearOverrides() {
     S().textOverrides.clear();
 }
 
-void Resources::RegisterErased(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader) {
+void Resources::RegisterErased(std::type_index type, std::vector<std::string> extensions,
+                               ErasedLoader loader) {
     std::lock_guard lock(S().mutex);
     S().loaders[type] = LoaderEntry{std::move(extensions), std::move(loader)};
 }

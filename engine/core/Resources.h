@@ -16,7 +16,7 @@
 namespace engine {
 
 class Resources {
-public:
+  public:
     static void SetRoots(std::vector<std::string> roots);
     static void AddRoot(std::string root);
     static const std::vector<std::string>& roots();
@@ -52,9 +52,10 @@ public:
     }
     static void ClearCache();
 
-private:
+  private:
     using ErasedLoader = std::function<std::shared_ptr<void>(const std::string&)>;
-    static void RegisterErased(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader);
+    static void RegisterErased(std::type_index type, std::vector<std::string> extensions,
+                               ErasedLoader loader);
     static std::shared_ptr<void> LoadErased(std::type_index type, std::string_view name);
     static void PutErased(std::type_index type, std::string name, std::shared_ptr<void> asset);
 };

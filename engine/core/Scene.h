@@ -10,14 +10,14 @@ namespace engine {
 class SceneObject;
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
     const std::vector<SceneObject*>& roots() const { return roots_; }
     // Root objects, then their descendants, whose name matches exactly; or null.
     SceneObject* Find(const std::string& name) const;
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
     std::string name_;

@@ -22,7 +22,7 @@ namespace engine {
 class Scene;
 
 class SceneObject final : public Object {
-public:
+  public:
     // A new active object; a root of the active scene when parent is null. TTransform picks the kind
     // of transform (RectTransform for UI objects).
     template <typename TTransform = Transform>
@@ -45,7 +45,9 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     Transform* transform() const { return transform_.get(); }
     template <typename TTransform>
-    TTransform* transformAs() const { return dynamic_cast<TTransform*>(transform_.get()); }
+    TTransform* transformAs() const {
+        return dynamic_cast<TTransform*>(transform_.get());
+    }
     SceneObject* parentObject() const;
     Scene* scene() const;
 
@@ -105,7 +107,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class Component;
@@ -142,7 +144,9 @@ private:
 
 namespace engine {
 template <typename T>
-T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
 template <typename T>
 T* Component::GetComponentInParent(bool includeInactive) const {
     return owner_->GetComponentInParent<T>(includeInactive);

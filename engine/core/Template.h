@@ -12,7 +12,7 @@ class SceneObject;
 class Transform;
 
 class Template {
-public:
+  public:
     // Builds the root (named `name`, under `parent`) and everything below it.
     using Build = std::function<SceneObject*(Transform* parent, const std::string& name)>;
 
@@ -26,7 +26,7 @@ public:
     template <typename T>
     T* Instantiate(Transform* parent = nullptr) const;
 
-private:
+  private:
     std::string name_;
     Build build_;
 };

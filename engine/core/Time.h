@@ -15,7 +15,7 @@ struct TimeState {
 };
 
 class Time {
-public:
+  public:
     static float time() { return static_cast<float>(state_.time); }
     static double timeAsDouble() { return state_.time; }
     static float unscaledTime() { return static_cast<float>(state_.unscaledTime); }
@@ -30,7 +30,7 @@ public:
     // A longer frame (a hitch, a debugger stop) is cut to this many seconds.
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
-private:
+  private:
     friend class Engine;
     static inline TimeState state_{};
 };

@@ -27,7 +27,9 @@ const Affine& Transform::LocalToWorld() const {
     return world_;
 }
 
-float Transform::WorldZ() const { return (parent_ ? parent_->WorldZ() : 0.0f) + LocalZ(); }
+float Transform::WorldZ() const {
+    return (parent_ ? parent_->WorldZ() : 0.0f) + LocalZ();
+}
 
 void Transform::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
@@ -58,10 +60,13 @@ void Transform::SetPosition(Vec3 world) {
     // Move by the world offset expressed in the parent's space, so anchoring stays intact.
     Affine inv = parent_->LocalToWorld().Inverse();
     Vec2 d = inv.ApplyVector((world - current).xy());
-    SetLocalPosition({localPosition_.x + d.x, localPosition_.y + d.y, localPosition_.z + (world.z - current.z)});
+    SetLocalPosition(
+        {localPosition_.x + d.x, localPosition_.y + d.y, localPosition_.z + (world.z - current.z)});
 }
 
-float Transform::rotation() const { return (parent_ ? parent_->rotation() : 0.0f) + localRotation_; }
+float Transform::rotation() const {
+    return (parent_ ? parent_->rotation() : 0.0f) + localRotation_;
+}
 
 void Transform::SetRotation(float worldDegrees) {
     SetLocalRotation(worldDegrees - (parent_ ? parent_->rotation() : 0.0f));
@@ -130,8 +135,12 @@ void Transform::SetSiblingIndex(int index) {
     sib.insert(sib.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (auto* t = this; t; t = t->parent_)

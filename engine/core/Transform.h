@@ -14,7 +14,7 @@ namespace engine {
 class SceneObject;
 
 class Transform : public Object {
-public:
+  public:
     explicit Transform(SceneObject* owner) : owner_(owner) {}
     ~Transform() override = default;
 
@@ -53,7 +53,7 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec2 TransformVector(Vec2 local) const { return LocalToWorld().ApplyVector(local); }
 
-protected:
+  protected:
     // The parent-space matrix of this transform; a rect transform adds its anchoring.
     virtual Affine LocalMatrix() const;
     virtual float LocalZ() const { return localPosition_.z; }
@@ -65,7 +65,7 @@ protected:
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
     void DetachFromParent();

@@ -32,6 +32,8 @@ int64_t HeadlessBackend::Run() {
     return run_.Run([this] { return StepFrame(); }, [this] { return frames_; });
 }
 
-void HeadlessBackend::Finish() { run_.Finish(); }
+void HeadlessBackend::Finish() {
+    run_.Finish();
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 class Engine;
 
 class BackendRun {
-public:
+  public:
     BackendRun(Engine& engine, int64_t maxFrames, std::string screenshotPath)
         : engine_(engine), maxFrames_(maxFrames), screenshotPath_(std::move(screenshotPath)) {}
 
@@ -24,7 +24,7 @@ public:
     void Finish();
     bool screenshotWritten() const { return screenshotWritten_; }
 
-private:
+  private:
     Engine& engine_;
     int64_t maxFrames_;
     std::string screenshotPath_;

@@ -50,7 +50,7 @@ concept CustomWait = requires(const T& t) {
 enum class WaitKind { None, NextFrame, GameSeconds, RealSeconds, EndOfFrame, Condition, Nested };
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -105,11 +105,13 @@ public:
             return {!wait.nested};
         }
 
-    private:
+      private:
         template <typename F>
         static bool Callable(const F& f) {
-            if constexpr (requires { static_cast<bool>(f); }) return static_cast<bool>(f);
-            else return true;
+            if constexpr (requires { static_cast<bool>(f); })
+                return static_cast<bool>(f);
+            else
+                return true;
         }
         Suspend Set(WaitKind kind, double seconds) {
             wait = {};
@@ -144,7 +146,7 @@ public:
     // Hands the coroutine frame over to its new owner (the runner, or a parent routine).
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_{};
 };

@@ -18,7 +18,9 @@ bool RoutineHandle::IsRunning() const {
     return engine && engine->routines().IsRunning(*this);
 }
 
-RoutineRunner::~RoutineRunner() { StopAll(); }
+RoutineRunner::~RoutineRunner() {
+    StopAll();
+}
 
 RoutineHandle RoutineRunner::Start(Routine routine, Component* owner) {
     if (!routine.Valid()) return {};
@@ -156,11 +158,16 @@ void RoutineRunner::Drive(uint32_t index) {
 bool RoutineRunner::Ready(const Entry& e, int64_t frame) const {
     if (e.waitFrame >= frame) return false;  // every wait lasts at least until the next frame's step
     switch (e.kind) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::GameSeconds: return Time::timeAsDouble() + kTimeEpsilon >= e.deadline;
-        case WaitKind::RealSeconds: return Time::unscaledTimeAsDouble() + kTimeEpsilon >= e.deadline;
-        case WaitKind::Condition: return !e.keepWaiting || !e.keepWaiting();
-        default: return false;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::GameSeconds:
+            return Time::timeAsDouble() + kTimeEpsilon >= e.deadline;
+        case WaitKind::RealSeconds:
+            return Time::unscaledTimeAsDouble() + kTimeEpsilon >= e.deadline;
+        case WaitKind::Condition:
+            return !e.keepWaiting || !e.keepWaiting();
+        default:
+            return false;
     }
 }
 

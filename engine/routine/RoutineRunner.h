@@ -15,7 +15,7 @@ namespace engine {
 class Component;
 
 class RoutineRunner {
-public:
+  public:
     RoutineRunner() = default;
     ~RoutineRunner();
     RoutineRunner(const RoutineRunner&) = delete;
@@ -35,7 +35,7 @@ public:
     void RunEndOfFrame();
     void StopAll();
 
-private:
+  private:
     struct Entry {
         uint32_t generation = 1;
         bool used = false;

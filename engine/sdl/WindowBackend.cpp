@@ -216,6 +216,8 @@ int64_t WindowBackend::Run() {
     return run_.Run([this] { return StepFrame(); }, [this] { return frames_; });
 }
 
-void WindowBackend::Finish() { run_.Finish(); }
+void WindowBackend::Finish() {
+    run_.Finish();
+}
 
 }  // namespace engine

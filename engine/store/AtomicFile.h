@@ -14,7 +14,7 @@ namespace engine {
 enum class WriteStage { TempWritten, Flushed, BeforeRename, AfterRename };
 
 class AtomicFile {
-public:
+  public:
     // Writes `contents` to `path`, creating missing parent folders. On failure logs an error naming
     // the path and the system's reason, leaves the previous file untouched and returns false.
     static bool Write(const std::string& path, std::string_view contents);

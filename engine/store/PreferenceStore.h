@@ -13,7 +13,7 @@
 namespace engine {
 
 class PreferenceStore {
-public:
+  public:
     explicit PreferenceStore(std::string path);
 
     // The game's preferences, `<Application::persistentDataPath()>/prefs.json`, opened on first use
@@ -37,7 +37,7 @@ public:
     bool HasKey(const std::string& key) const;
     bool DeleteKey(const std::string& key);
 
-private:
+  private:
     mutable std::mutex mutex_;
     SaveStore store_;
 };

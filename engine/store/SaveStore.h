@@ -17,7 +17,7 @@
 namespace engine {
 
 class SaveStore {
-public:
+  public:
     // Reads the file at `path` at once (StoreFile says what happens to one that cannot be read).
     explicit SaveStore(std::string path);
 
@@ -56,7 +56,7 @@ public:
     std::vector<std::string> Keys() const;
     const std::string& path() const { return file_.path(); }
 
-private:
+  private:
     const nlohmann::json* Find(const std::string& key) const;
     void WarnWrongType(const std::string& key) const;
     bool Put(const std::string& key, nlohmann::json value);

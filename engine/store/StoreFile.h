@@ -12,7 +12,7 @@
 namespace engine {
 
 class StoreFile {
-public:
+  public:
     explicit StoreFile(std::string path);
 
     // The file's object; empty when the file is missing or had to be moved aside. Temporary files of
@@ -24,7 +24,7 @@ public:
     bool writable() const { return writable_; }
     const std::string& path() const { return path_; }
 
-private:
+  private:
     void MoveAside(std::string_view reason);
 
     std::string path_;

@@ -16,7 +16,7 @@ struct Keyframe {
 };
 
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     AnimationCurve(std::initializer_list<Keyframe> keys);
 
@@ -35,7 +35,7 @@ public:
     // An empty curve evaluates to 0.
     float Evaluate(float time) const;
 
-private:
+  private:
     std::vector<Keyframe> keys_;
 };
 

@@ -19,13 +19,13 @@ class InplaceFunction;
 
 template <typename R, typename... Args, size_t Capacity>
 class InplaceFunction<R(Args...), Capacity> {
-public:
+  public:
     InplaceFunction() = default;
     InplaceFunction(std::nullptr_t) {}  // NOLINT: reads like an empty std::function
 
     template <typename F, typename D = std::decay_t<F>>
-        requires(!std::is_same_v<D, InplaceFunction> && std::is_invocable_r_v<R, D&, Args...>)
-    InplaceFunction(F&& f) {  // NOLINT: implicit, like std::function
+    requires(!std::is_same_v<D, InplaceFunction> && std::is_invocable_r_v<R, D&, Args...>)
+        InplaceFunction(F&& f) {  // NOLINT: implicit, like std::function
         static_assert(sizeof(D) <= Capacity,
                       "callable too large for InplaceFunction: capture less, or wrap it in a std::function");
         static_assert(alignof(D) <= alignof(std::max_align_t), "over-aligned callable");
@@ -57,7 +57,7 @@ public:
         ops_ = nullptr;
     }
 
-private:
+  private:
     template <typename T>
     struct IsStdFunction : std::false_type {};
     template <typename S>

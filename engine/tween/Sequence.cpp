@@ -33,8 +33,10 @@ void InsertChild(const Sequence& s, double at, TweenId tween, bool join) {
     TweenManager* m = nullptr;
     TweenNode* seq = Editable(s, m);
     if (!seq) return;
-    if (join) at = seq->lastInsertTime;
-    else if (at < 0) at = seq->duration;  // append
+    if (join)
+        at = seq->lastInsertTime;
+    else if (at < 0)
+        at = seq->duration;  // append
     TweenNode* child = m->Find(tween);
     float delay = child ? child->delay : 0;
     if (!m->Adopt(s.index(), tween)) return;

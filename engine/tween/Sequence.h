@@ -13,7 +13,7 @@
 namespace engine {
 
 class Sequence : public TweenOptions<Sequence> {
-public:
+  public:
     Sequence() = default;
 
     // The tween or sequence must be fresh: not started and not in another sequence.
@@ -27,7 +27,7 @@ public:
     // A callback beyond the current end extends the sequence to its time.
     Sequence InsertCallback(float atSeconds, TweenCallback callback) const;
 
-private:
+  private:
     friend class TweenManager;
     using TweenOptions<Sequence>::TweenOptions;
 };

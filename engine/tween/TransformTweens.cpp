@@ -36,7 +36,9 @@ Tween Scale(Transform* t, Vec3 end, float duration) {
     return To(t, &Transform::localScale, &Transform::SetLocalScale, end, duration);
 }
 
-Tween Scale(Transform* t, float end, float duration) { return Scale(t, Vec3{end, end, end}, duration); }
+Tween Scale(Transform* t, float end, float duration) {
+    return Scale(t, Vec3{end, end, end}, duration);
+}
 
 Tween RotateZ(Transform* t, float endDegrees, float duration) {
     return To(t, &Transform::rotation, &Transform::SetRotation, endDegrees, duration);
@@ -47,7 +49,8 @@ Tween LocalRotateZ(Transform* t, float endDegrees, float duration) {
 }
 
 Tween PunchPosition(Transform* t, Vec3 punch, float duration, int vibrato, float elasticity) {
-    return Punch(t, &Transform::localPosition, &Transform::SetLocalPosition, punch, duration, vibrato, elasticity);
+    return Punch(t, &Transform::localPosition, &Transform::SetLocalPosition, punch, duration, vibrato,
+                 elasticity);
 }
 
 Tween PunchRotation(Transform* t, float punchDegrees, float duration, int vibrato, float elasticity) {

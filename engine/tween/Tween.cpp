@@ -31,7 +31,9 @@ TweenNode* Unstarted(const TweenId& id, const char* option) {
 
 }  // namespace
 
-bool TweenId::IsActive() const { return Lookup(*this) != nullptr; }
+bool TweenId::IsActive() const {
+    return Lookup(*this) != nullptr;
+}
 
 bool TweenId::IsPlaying() const {
     TweenManager* m = TweenManager::CurrentOrNull();
@@ -167,8 +169,10 @@ template class TweenOptions<Sequence>;
 
 Tween Tween::SetRelative(bool relative) const {
     TweenNode* n = Lookup(*this);
-    if (n && n->started) Log::Warning("Tween SetRelative ignored: it has already started");
-    else if (n) n->relative = relative;
+    if (n && n->started)
+        Log::Warning("Tween SetRelative ignored: it has already started");
+    else if (n)
+        n->relative = relative;
     return *this;
 }
 

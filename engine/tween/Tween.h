@@ -34,7 +34,7 @@ enum class LinkBehaviour : uint8_t {
 };
 
 class TweenId {
-public:
+  public:
     TweenId() = default;
 
     // Alive: created and neither completed nor killed (a paused tween is active).
@@ -64,7 +64,7 @@ public:
     uint32_t index() const { return index_; }
     uint32_t generation() const { return generation_; }
 
-protected:
+  protected:
     friend class TweenManager;
     TweenId(uint32_t index, uint32_t generation) : index_(index), generation_(generation) {}
 
@@ -75,7 +75,7 @@ protected:
 // The options shared by tweens and sequences; each returns the handle for chaining.
 template <typename Self>
 class TweenOptions : public TweenId {
-public:
+  public:
     using TweenId::TweenId;
 
     // Back eases use `overshoot`. On a sequence the ease shapes its whole timeline (default Linear).
@@ -99,18 +99,18 @@ public:
     Self OnComplete(TweenCallback callback) const;      // at the end of the last loop
     Self OnKill(TweenCallback callback) const;          // when it goes away, completed or killed
 
-private:
+  private:
     Self self() const { return static_cast<const Self&>(*this); }
 };
 
 class Tween : public TweenOptions<Tween> {
-public:
+  public:
     Tween() = default;
 
     // The end value is taken relative to the start (end = start + end), resolved when it starts.
     Tween SetRelative(bool relative = true) const;
 
-private:
+  private:
     friend class TweenManager;
     using TweenOptions<Tween>::TweenOptions;
 };

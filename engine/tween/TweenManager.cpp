@@ -14,7 +14,9 @@ using detail::kTimeEpsilon;
 using detail::NodeKind;
 using detail::TweenNode;
 
-TweenManager& TweenManager::Current() { return Engine::Current().GetSystem<TweenManager>(); }
+TweenManager& TweenManager::Current() {
+    return Engine::Current().GetSystem<TweenManager>();
+}
 
 TweenManager* TweenManager::CurrentOrNull() {
     Engine* engine = Engine::CurrentOrNull();
@@ -45,8 +47,8 @@ Tween TweenManager::CreateTween(TweenGetter getter, TweenSetter setter, const Tw
     return Tween(index, n.generation);
 }
 
-Tween TweenManager::CreatePunch(TweenGetter getter, TweenSetter setter, const TweenValue& punch, float duration,
-                                int vibrato, float elasticity) {
+Tween TweenManager::CreatePunch(TweenGetter getter, TweenSetter setter, const TweenValue& punch,
+                                float duration, int vibrato, float elasticity) {
     Tween t = CreateTween(std::move(getter), std::move(setter), {}, punch, duration, true);
     TweenNode& n = pool_[t.index_];
     n.mode = detail::ValueMode::Punch;
@@ -97,9 +99,12 @@ TweenManager::LinkState TweenManager::CheckLink(const TweenNode& n) const {
     if (!o || o->IsDestroyed()) return LinkState::Kill;
     if (o->activeInHierarchy()) return LinkState::Run;
     switch (n.linkBehaviour) {
-        case LinkBehaviour::KillOnDisable: return LinkState::Kill;
-        case LinkBehaviour::PauseOnDisable: return LinkState::Wait;
-        case LinkBehaviour::KillOnDestroy: break;
+        case LinkBehaviour::KillOnDisable:
+            return LinkState::Kill;
+        case LinkBehaviour::PauseOnDisable:
+            return LinkState::Wait;
+        case LinkBehaviour::KillOnDestroy:
+            break;
     }
     return LinkState::Run;
 }
@@ -194,8 +199,10 @@ void TweenManager::Kill(const TweenId& id, bool complete) {
         }
         return;
     }
-    if (complete) CompleteNow(id.index_, true);
-    else Release(id.index_, true);
+    if (complete)
+        CompleteNow(id.index_, true);
+    else
+        Release(id.index_, true);
 }
 
 void TweenManager::Complete(const TweenId& id, bool withCallbacks) {

@@ -25,7 +25,7 @@ namespace engine {
 class Object;
 
 class TweenManager final : public EngineSystem {
-public:
+  public:
     TweenManager() = default;
     ~TweenManager() override = default;
 
@@ -62,7 +62,7 @@ public:
     // Takes a fresh top-level node into a sequence; false (and a logged error) when it can't be.
     bool Adopt(uint32_t sequence, const TweenId& child);
 
-private:
+  private:
     enum class LinkState { Run, Wait, Kill };
     struct Entry {
         uint32_t index;

@@ -32,11 +32,11 @@ struct TweenNode {
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
 
-    bool alive = false;     // false from the moment it is being released (OnKill sees it inactive)
+    bool alive = false;  // false from the moment it is being released (OnKill sees it inactive)
     bool playing = true;
     bool unscaled = false;
-    bool started = false;   // start values read, OnStart ran
-    bool atEnd = false;     // the playhead sits at the end of the last loop
+    bool started = false;  // start values read, OnStart ran
+    bool atEnd = false;    // the playhead sits at the end of the last loop
     bool completedOnce = false;
     bool readStart = true;  // the start is read through the getter when it starts
     bool relative = false;
@@ -48,8 +48,8 @@ struct TweenNode {
     bool killRequested = false;
     bool completeRequested = false;
     bool completeWithCallbacks = false;
-    bool finished = false;  // a root that reached its end: released once its play returns
-    bool innerFresh = true; // sequence: its inner playhead was placed silently (callbacks there still due)
+    bool finished = false;   // a root that reached its end: released once its play returns
+    bool innerFresh = true;  // sequence: its inner playhead was placed silently (callbacks there still due)
 
     int loops = 1;
     float duration = 0;

@@ -56,7 +56,9 @@ float PunchWave(float e, float swings, float elasticity) {
     return static_cast<int>(swing) % 2 == 0 ? wave : -wave * elasticity;
 }
 
-bool Reached(double time, double total) { return time >= total - kTimeEpsilon; }
+bool Reached(double time, double total) {
+    return time >= total - kTimeEpsilon;
+}
 
 }  // namespace
 
@@ -69,8 +71,10 @@ int64_t TweenPlayer::CompletedLoops(const TweenNode& n) {
 
 void TweenPlayer::MoveTo(TweenNode& node, double time, const TweenNode& root, bool silent) {
     Pass pass{root, silent};
-    if (node.kind == NodeKind::Sequence) MoveSequence(node, time, pass);
-    else MoveTween(node, time, pass);
+    if (node.kind == NodeKind::Sequence)
+        MoveSequence(node, time, pass);
+    else
+        MoveTween(node, time, pass);
 }
 
 void TweenPlayer::Startup(TweenNode& n) {
@@ -161,7 +165,8 @@ void TweenPlayer::MoveSequence(TweenNode& s, double time, const Pass& pass) {
             s.inner = 0;
             s.innerFresh = true;
             MoveInner(s, 0, pass);
-            for (int k = std::max(1, s.loops); k > 0 && !pass.silent && s.onStepComplete && !pass.Stopped(); --k)
+            for (int k = std::max(1, s.loops); k > 0 && !pass.silent && s.onStepComplete && !pass.Stopped();
+                 --k)
                 s.onStepComplete();
         } else if (!reached) {
             for (size_t i = s.items.size(); i-- > 0;) {

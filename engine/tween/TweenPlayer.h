@@ -15,7 +15,7 @@ namespace engine::detail {
 inline constexpr double kTimeEpsilon = 1e-6;
 
 class TweenPlayer {
-public:
+  public:
     explicit TweenPlayer(TweenPool& pool) : pool_(pool) {}
 
     // Moves `node` to `time` seconds on its own timeline (loops included, delay excluded; clamped
@@ -24,7 +24,7 @@ public:
 
     static int64_t CompletedLoops(const TweenNode& node);
 
-private:
+  private:
     struct Pass {
         const TweenNode& root;
         bool silent;

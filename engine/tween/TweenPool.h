@@ -12,14 +12,16 @@
 namespace engine::detail {
 
 class TweenPool {
-public:
+  public:
     TweenPool() = default;
     TweenPool(const TweenPool&) = delete;
     TweenPool& operator=(const TweenPool&) = delete;
 
     // Index must name a slot (1 .. capacity); slot 0 is never used.
     TweenNode& operator[](uint32_t index) { return chunks_[(index - 1) / kChunk][(index - 1) % kChunk]; }
-    const TweenNode& operator[](uint32_t index) const { return chunks_[(index - 1) / kChunk][(index - 1) % kChunk]; }
+    const TweenNode& operator[](uint32_t index) const {
+        return chunks_[(index - 1) / kChunk][(index - 1) % kChunk];
+    }
     // The live node a handle names, or null.
     TweenNode* Find(uint32_t index, uint32_t generation);
     // A reset node with a fresh generation (unique across every pool of the run).
@@ -29,7 +31,7 @@ public:
     void Reserve(size_t nodes);
     size_t capacity() const { return chunks_.size() * kChunk; }
 
-private:
+  private:
     static constexpr uint32_t kChunk = 256;
     void Grow();
 

@@ -29,7 +29,7 @@ struct LoggedEvent {
 };
 
 class AnalyticsClient : public engine::EngineSystem {
-public:
+  public:
     // The current engine's client (main thread; keep the reference for calls from other threads).
     static AnalyticsClient& Current();
 
@@ -52,7 +52,7 @@ public:
 
     static constexpr const char* kLogFileName = "analytics.jsonl";
 
-private:
+  private:
     AnalyticsSimulation simulation_;
     Recorder recorder_;
     RemoteConfigClient remoteConfig_;

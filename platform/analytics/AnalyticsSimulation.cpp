@@ -26,7 +26,8 @@ void ReadSeconds(const Json& file, const char* key, float& out) {
 }
 
 template <typename E, size_t N>
-void ReadName(const Json& file, const char* key, const std::array<std::pair<const char*, E>, N>& names, E& out) {
+void ReadName(const Json& file, const char* key, const std::array<std::pair<const char*, E>, N>& names,
+              E& out) {
     if (!file.contains(key)) return;
     const Json& v = file[key];
     if (v.is_string())
@@ -70,8 +71,10 @@ AnalyticsSimulation AnalyticsSimulation::Load() {
     ReadSeconds(*file, "fetch_latency_s", sim.fetchLatency);
     ReadSeconds(*file, "throttle_s", sim.throttleSeconds);
     if (file->contains("log_event_throws")) {
-        if ((*file)["log_event_throws"].is_boolean()) sim.logEventThrows = (*file)["log_event_throws"].get<bool>();
-        else Reject("log_event_throws", "must be true or false");
+        if ((*file)["log_event_throws"].is_boolean())
+            sim.logEventThrows = (*file)["log_event_throws"].get<bool>();
+        else
+            Reject("log_event_throws", "must be true or false");
     }
     if (file->contains("values")) {
         const Json& values = (*file)["values"];
@@ -80,17 +83,23 @@ AnalyticsSimulation AnalyticsSimulation::Load() {
         } else {
             for (const auto& [key, v] : values.items()) {
                 // A server keeps text; numbers and booleans written bare are taken as their text.
-                if (v.is_string()) sim.values[key] = v.get<std::string>();
-                else if (v.is_boolean()) sim.values[key] = v.get<bool>() ? "true" : "false";
-                else if (v.is_number_integer()) sim.values[key] = fmt::format("{}", v.get<int64_t>());
-                else if (v.is_number()) sim.values[key] = fmt::format("{}", v.get<double>());
-                else Reject("values." + key, "must be text, a number or a boolean");
+                if (v.is_string())
+                    sim.values[key] = v.get<std::string>();
+                else if (v.is_boolean())
+                    sim.values[key] = v.get<bool>() ? "true" : "false";
+                else if (v.is_number_integer())
+                    sim.values[key] = fmt::format("{}", v.get<int64_t>());
+                else if (v.is_number())
+                    sim.values[key] = fmt::format("{}", v.get<double>());
+                else
+                    Reject("values." + key, "must be text, a number or a boolean");
             }
         }
     }
     for (const auto& [key, v] : file->items()) {
-        static constexpr std::array kKnown{"dependency", "dependency_latency_s", "fetch", "fetch_latency_s",
-                                           "throttle_s", "values", "log_event_throws"};
+        static constexpr std::array kKnown{"dependency",      "dependency_latency_s", "fetch",
+                                           "fetch_latency_s", "throttle_s",           "values",
+                                           "log_event_throws"};
         if (std::find(kKnown.begin(), kKnown.end(), key) == kKnown.end())
             engine::Log::Warning("{}: unknown entry '{}' is ignored", kFileName, key);
     }

@@ -17,8 +17,8 @@ struct AnalyticsSimulation {
     DependencyStatus dependency = DependencyStatus::Available;
     float dependencyLatency = 0.1f;  // unscaled seconds
     Fetch fetch = Fetch::Success;
-    float fetchLatency = 0.3f;       // unscaled seconds
-    float throttleSeconds = 3600;    // a throttled fetch may be retried this long after it
+    float fetchLatency = 0.3f;     // unscaled seconds
+    float throttleSeconds = 3600;  // a throttled fetch may be retried this long after it
     std::map<std::string, std::string> values;
     bool logEventThrows = false;
 

@@ -51,7 +51,7 @@ using DefaultValue = std::variant<double, bool, std::string>;
 // Thrown by the client where the real one throws: a value read as a type it is not, and an event
 // call that the simulation makes fail.
 class AnalyticsError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

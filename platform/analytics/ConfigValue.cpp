@@ -20,7 +20,8 @@ double ConfigValue::AsDouble() const {
 
 bool ConfigValue::AsBool() const {
     std::string lower = text_;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (lower == "true" || lower == "1") return true;
     if (lower == "false" || lower == "0") return false;
     throw AnalyticsError(fmt::format("'{}' is not a boolean", text_));

@@ -12,7 +12,7 @@
 namespace platform::analytics {
 
 class ConfigValue {
-public:
+  public:
     ConfigValue(ValueSource source, std::string text) : source_(source), text_(std::move(text)) {}
 
     ValueSource source() const { return source_; }
@@ -20,7 +20,7 @@ public:
     bool AsBool() const;
     const std::string& AsString() const { return text_; }
 
-private:
+  private:
     ValueSource source_;
     std::string text_;
 };

@@ -23,33 +23,45 @@ std::string Text(const DefaultValue& value) {
 
 const char* Name(TaskOutcome o) {
     switch (o) {
-        case TaskOutcome::Completed: return "completed";
-        case TaskOutcome::Faulted: return "faulted";
-        case TaskOutcome::Cancelled: return "cancelled";
+        case TaskOutcome::Completed:
+            return "completed";
+        case TaskOutcome::Faulted:
+            return "faulted";
+        case TaskOutcome::Cancelled:
+            return "cancelled";
     }
     return "?";
 }
 const char* Name(LastFetchStatus s) {
     switch (s) {
-        case LastFetchStatus::Success: return "success";
-        case LastFetchStatus::Failure: return "failure";
-        case LastFetchStatus::Pending: return "pending";
+        case LastFetchStatus::Success:
+            return "success";
+        case LastFetchStatus::Failure:
+            return "failure";
+        case LastFetchStatus::Pending:
+            return "pending";
     }
     return "?";
 }
 const char* Name(FetchFailureReason r) {
     switch (r) {
-        case FetchFailureReason::Unknown: return "unknown";
-        case FetchFailureReason::Throttled: return "throttled";
-        case FetchFailureReason::Error: return "error";
+        case FetchFailureReason::Unknown:
+            return "unknown";
+        case FetchFailureReason::Throttled:
+            return "throttled";
+        case FetchFailureReason::Error:
+            return "error";
     }
     return "?";
 }
 const char* Name(ValueSource s) {
     switch (s) {
-        case ValueSource::Static: return "static";
-        case ValueSource::Remote: return "remote";
-        case ValueSource::Default: return "default";
+        case ValueSource::Static:
+            return "static";
+        case ValueSource::Remote:
+            return "remote";
+        case ValueSource::Default:
+            return "default";
     }
     return "?";
 }
@@ -76,7 +88,8 @@ void RemoteConfigClient::SetDefaultsAsync(std::vector<std::pair<std::string, Def
     });
 }
 
-void RemoteConfigClient::FetchAsync(double cacheExpirationSeconds, std::function<void(TaskOutcome)> completion) {
+void RemoteConfigClient::FetchAsync(double cacheExpirationSeconds,
+                                    std::function<void(TaskOutcome)> completion) {
     const bool online =
         engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
     recorder_.Add("fetch", {{"cache_expiration_s", cacheExpirationSeconds}, {"online", online}});
@@ -96,7 +109,8 @@ void RemoteConfigClient::FetchAsync(double cacheExpirationSeconds, std::function
         case Fetch::Throttled:
             outcome = TaskOutcome::Faulted;
             info = {LastFetchStatus::Failure, FetchFailureReason::Throttled,
-                    engine::Clock::Now() + std::chrono::seconds(static_cast<int64_t>(simulation_.throttleSeconds))};
+                    engine::Clock::Now() +
+                        std::chrono::seconds(static_cast<int64_t>(simulation_.throttleSeconds))};
             break;
         case Fetch::Pending:
             info = {LastFetchStatus::Pending, FetchFailureReason::Unknown, {}};
@@ -106,10 +120,10 @@ void RemoteConfigClient::FetchAsync(double cacheExpirationSeconds, std::function
             info = {LastFetchStatus::Failure, FetchFailureReason::Unknown, {}};
             break;
     }
-    Delivery::OnMainThread(simulation_.fetchLatency,
-                           [this, outcome, info, values = std::move(values), completion = std::move(completion)]() mutable {
-                               CompleteFetch(outcome, info, std::move(values), std::move(completion));
-                           });
+    Delivery::OnMainThread(simulation_.fetchLatency, [this, outcome, info, values = std::move(values),
+                                                      completion = std::move(completion)]() mutable {
+        CompleteFetch(outcome, info, std::move(values), std::move(completion));
+    });
 }
 
 void RemoteConfigClient::CompleteFetch(TaskOutcome outcome, ConfigInfo info,

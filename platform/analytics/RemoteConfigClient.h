@@ -24,7 +24,7 @@ class Recorder;
 namespace platform::analytics {
 
 class RemoteConfigClient {
-public:
+  public:
     RemoteConfigClient(const AnalyticsSimulation& simulation, Recorder& recorder);
 
     void SetDefaultsAsync(std::vector<std::pair<std::string, DefaultValue>> defaults,
@@ -37,8 +37,9 @@ public:
     void ActivateAsync(std::function<void(bool)> continuation);
     ConfigValue GetValue(const std::string& key) const;
 
-private:
-    void CompleteFetch(TaskOutcome outcome, ConfigInfo info, std::optional<std::map<std::string, std::string>> values,
+  private:
+    void CompleteFetch(TaskOutcome outcome, ConfigInfo info,
+                       std::optional<std::map<std::string, std::string>> values,
                        std::function<void(TaskOutcome)> completion);
 
     const AnalyticsSimulation& simulation_;

@@ -32,9 +32,12 @@ AttributionClient::AttributionClient()
 
 AttributionClient::~AttributionClient() = default;
 
-void AttributionClient::SetIsDebug(bool debug) { recorder_.Add("set_debug", {{"debug", debug}}); }
+void AttributionClient::SetIsDebug(bool debug) {
+    recorder_.Add("set_debug", {{"debug", debug}});
+}
 
-void AttributionClient::Init(const std::string& devKey, const std::string& appId, ConversionReceiver* receiver) {
+void AttributionClient::Init(const std::string& devKey, const std::string& appId,
+                             ConversionReceiver* receiver) {
     {
         std::lock_guard lock(receiverMutex_);
         receiver_ = receiver;
@@ -108,11 +111,13 @@ void AttributionClient::Log(const std::string& tag, const std::string& text) {
     recorder_.Add("log", {{"tag", tag}, {"text", text}});
 }
 
-std::optional<std::map<std::string, std::string>> AttributionClient::ParseCallbackText(const std::string& text) {
+std::optional<std::map<std::string, std::string>> AttributionClient::ParseCallbackText(
+    const std::string& text) {
     auto json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     std::map<std::string, std::string> map;
-    for (const auto& [key, value] : json.items()) map[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    for (const auto& [key, value] : json.items())
+        map[key] = value.is_string() ? value.get<std::string>() : value.dump();
     return map;
 }
 
@@ -129,10 +134,18 @@ void AttributionClient::Deliver(const AttributionSimulation::Conversion& convers
     if (!receiver_) return;
     using Callback = AttributionSimulation::Callback;
     switch (conversion.callback) {
-        case Callback::ConversionDataSuccess: receiver_->onConversionDataSuccess(conversion.text); break;
-        case Callback::ConversionDataFail: receiver_->onConversionDataFail(conversion.text); break;
-        case Callback::AppOpenAttribution: receiver_->onAppOpenAttribution(conversion.text); break;
-        case Callback::AppOpenAttributionFailure: receiver_->onAppOpenAttributionFailure(conversion.text); break;
+        case Callback::ConversionDataSuccess:
+            receiver_->onConversionDataSuccess(conversion.text);
+            break;
+        case Callback::ConversionDataFail:
+            receiver_->onConversionDataFail(conversion.text);
+            break;
+        case Callback::AppOpenAttribution:
+            receiver_->onAppOpenAttribution(conversion.text);
+            break;
+        case Callback::AppOpenAttributionFailure:
+            receiver_->onAppOpenAttributionFailure(conversion.text);
+            break;
     }
 }
 

@@ -23,7 +23,7 @@
 namespace platform::attribution {
 
 class AttributionClient : public engine::EngineSystem {
-public:
+  public:
     // The current engine's client (main thread; keep the reference for calls from other threads).
     static AttributionClient& Current();
 
@@ -53,7 +53,7 @@ public:
     // The preference-store key under which the generated id is kept.
     static constexpr const char* kIdPreferenceKey = "AttributionId";
 
-private:
+  private:
     void Deliver(const AttributionSimulation::Conversion& conversion);
     std::string MakeAttributionId() const;
 

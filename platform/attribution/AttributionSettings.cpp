@@ -15,7 +15,8 @@ void Read(const nlohmann::ordered_json& file, const char* key, T& out) {
     const bool fits = std::is_same_v<T, bool> ? v.is_boolean() : v.is_string();
     if (!fits) {
         // The value itself is never written out: it may be the key.
-        engine::Log::Warning("{}: '{}' has the wrong type; it is left empty", AttributionSettings::kFileName, key);
+        engine::Log::Warning("{}: '{}' has the wrong type; it is left empty", AttributionSettings::kFileName,
+                             key);
         return;
     }
     out = v.get<T>();
@@ -27,7 +28,8 @@ AttributionSettings AttributionSettings::Load() {
     AttributionSettings settings;
     auto file = DataFile::ReadObject(kFileName);
     if (!file) {
-        engine::Log::Info("No attribution settings ({} in the data folder): the attribution key is empty", kFileName);
+        engine::Log::Info("No attribution settings ({} in the data folder): the attribution key is empty",
+                          kFileName);
         return settings;
     }
     Read(*file, "dev_key", settings.devKey);

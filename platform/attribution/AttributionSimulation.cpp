@@ -21,10 +21,14 @@ void Reject(size_t index, const char* why) {
 
 const char* ToString(Callback callback) {
     switch (callback) {
-        case Callback::ConversionDataSuccess: return "onConversionDataSuccess";
-        case Callback::ConversionDataFail: return "onConversionDataFail";
-        case Callback::AppOpenAttribution: return "onAppOpenAttribution";
-        case Callback::AppOpenAttributionFailure: return "onAppOpenAttributionFailure";
+        case Callback::ConversionDataSuccess:
+            return "onConversionDataSuccess";
+        case Callback::ConversionDataFail:
+            return "onConversionDataFail";
+        case Callback::AppOpenAttribution:
+            return "onAppOpenAttribution";
+        case Callback::AppOpenAttributionFailure:
+            return "onAppOpenAttributionFailure";
     }
     return "?";
 }
@@ -34,8 +38,10 @@ AttributionSimulation AttributionSimulation::Load() {
     auto file = DataFile::ReadObject(kFileName);
     if (!file) return sim;
     if (file->contains("attribution_id")) {
-        if ((*file)["attribution_id"].is_string()) sim.attributionId = (*file)["attribution_id"].get<std::string>();
-        else engine::Log::Warning("{}: 'attribution_id' must be text; one is made instead", kFileName);
+        if ((*file)["attribution_id"].is_string())
+            sim.attributionId = (*file)["attribution_id"].get<std::string>();
+        else
+            engine::Log::Warning("{}: 'attribution_id' must be text; one is made instead", kFileName);
     }
     if (!file->contains("conversions")) return sim;
     sim.conversions.clear();
@@ -52,7 +58,8 @@ AttributionSimulation AttributionSimulation::Load() {
         }
         Conversion conversion;
         auto name = entry["callback"].get<std::string>();
-        auto known = std::find_if(kCallbacks.begin(), kCallbacks.end(), [&](Callback c) { return name == ToString(c); });
+        auto known = std::find_if(kCallbacks.begin(), kCallbacks.end(),
+                                  [&](Callback c) { return name == ToString(c); });
         if (known == kCallbacks.end()) {
             Reject(i, "names an unknown callback");
             continue;
@@ -60,7 +67,8 @@ AttributionSimulation AttributionSimulation::Load() {
         conversion.callback = *known;
         if (entry.contains("text")) {
             // A payload may be written as JSON; the callback gets its text, as from the service.
-            conversion.text = entry["text"].is_string() ? entry["text"].get<std::string>() : entry["text"].dump();
+            conversion.text =
+                entry["text"].is_string() ? entry["text"].get<std::string>() : entry["text"].dump();
         }
         if (entry.contains("delay_s")) {
             if (!entry["delay_s"].is_number() || entry["delay_s"].get<double>() < 0) {

@@ -9,7 +9,12 @@
 namespace platform::attribution {
 
 struct AttributionSimulation {
-    enum class Callback { ConversionDataSuccess, ConversionDataFail, AppOpenAttribution, AppOpenAttributionFailure };
+    enum class Callback {
+        ConversionDataSuccess,
+        ConversionDataFail,
+        AppOpenAttribution,
+        AppOpenAttributionFailure
+    };
     struct Conversion {
         Callback callback = Callback::ConversionDataSuccess;
         std::string text;
@@ -17,8 +22,8 @@ struct AttributionSimulation {
     };
 
     std::string attributionId;  // empty: made once and kept in the preference store
-    std::vector<Conversion> conversions{{Callback::ConversionDataSuccess,
-                                         R"({"af_status":"Organic","is_first_launch":"true"})", 0.5f}};
+    std::vector<Conversion> conversions{
+        {Callback::ConversionDataSuccess, R"({"af_status":"Organic","is_first_launch":"true"})", 0.5f}};
 
     static constexpr const char* kFileName = "attribution_sim.json";
     static AttributionSimulation Load();

@@ -4,9 +4,12 @@ namespace platform::attribution {
 
 std::string_view ToString(MediationNetworkCode code) {
     switch (code) {
-        case MediationNetworkCode::GoogleAdMob: return "GoogleAdMob";
-        case MediationNetworkCode::IronSource: return "IronSource";
-        case MediationNetworkCode::ApplovinMax: return "ApplovinMax";
+        case MediationNetworkCode::GoogleAdMob:
+            return "GoogleAdMob";
+        case MediationNetworkCode::IronSource:
+            return "IronSource";
+        case MediationNetworkCode::ApplovinMax:
+            return "ApplovinMax";
     }
     return "?";
 }

@@ -8,7 +8,7 @@
 namespace platform::attribution {
 
 class ConversionReceiver {
-public:
+  public:
     virtual ~ConversionReceiver() = default;
     virtual void onConversionDataSuccess(const std::string& conversionData) = 0;
     virtual void onConversionDataFail(const std::string& error) = 0;

@@ -11,7 +11,7 @@
 namespace platform {
 
 class DataFile {
-public:
+  public:
     static std::string Path(std::string_view name);
     // The file's JSON object; nullopt when the file is missing (a debug line) or is not a JSON
     // object (one warning naming the file and the fault).

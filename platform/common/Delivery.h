@@ -12,7 +12,7 @@ namespace platform {
 class Worker;
 
 class Delivery {
-public:
+  public:
     static void OnMainThread(float latencySeconds, std::function<void()> callback);
     static void OnWorker(float latencySeconds, Worker& worker, std::function<void()> callback);
 };

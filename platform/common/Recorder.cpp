@@ -39,7 +39,8 @@ void Recorder::Add(std::string op, nlohmann::ordered_json data) {
     if (!fileTried_) {
         fileTried_ = true;
         file_.open(path_, std::ios::app);
-        if (!file_) engine::Log::Warning("{}: cannot open '{}'; calls are recorded in memory only", sdk_, path_);
+        if (!file_)
+            engine::Log::Warning("{}: cannot open '{}'; calls are recorded in memory only", sdk_, path_);
     }
     if (file_) file_ << line.dump() << '\n' << std::flush;
     records_.push_back(std::move(record));

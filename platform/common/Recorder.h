@@ -23,7 +23,7 @@ struct Record {
 };
 
 class Recorder {
-public:
+  public:
     // Appends to `<data folder>/<fileName>`, opened with the first record; a file that cannot be
     // opened is logged once and the records stay in memory only.
     Recorder(std::string sdk, const std::string& fileName);
@@ -33,7 +33,7 @@ public:
     std::vector<Record> Records(std::string_view op) const;
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string sdk_;
     std::string path_;
     mutable std::mutex mutex_;

@@ -13,7 +13,7 @@
 namespace platform {
 
 class Worker {
-public:
+  public:
     Worker();
     ~Worker();
     Worker(const Worker&) = delete;
@@ -23,7 +23,7 @@ public:
     // logged. A job must not wait for the thread that called Run.
     void Run(std::function<void()> job);
 
-private:
+  private:
     void Loop();
 
     std::mutex mutex_;

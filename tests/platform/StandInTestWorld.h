@@ -19,7 +19,7 @@
 #include "engine/store/PreferenceStore.h"
 
 class StandInDataFolder {
-public:
+  public:
     StandInDataFolder() : previous_(engine::Application::persistentDataPath()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "stand-in-test-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path_ = pattern;
@@ -51,7 +51,7 @@ public:
         return lines;
     }
 
-private:
+  private:
     std::string previous_;
     std::filesystem::path path_;
 };
@@ -59,7 +59,7 @@ private:
 inline constexpr float kFrameDelta = 1.0f / 60;
 
 class StandInTest : public ::testing::Test {
-protected:
+  protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Step(kFrameDelta);
     }

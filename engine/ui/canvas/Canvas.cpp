@@ -7,8 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/canvas/CanvasSystem.h"
-#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/events/EventSystem.h"
 
 namespace engine {
 

@@ -8,11 +8,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasSystem.h"
+#include "engine/ui/canvas/Graphic.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/events/Collider2D.h"
 #include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/events/ExecuteEvents.h"
-#include "engine/ui/canvas/Graphic.h"
-#include "engine/ui/canvas/RectTransform.h"
 
 namespace engine {
 namespace {

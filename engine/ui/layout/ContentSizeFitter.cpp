@@ -1,9 +1,9 @@
 #include "engine/ui/layout/ContentSizeFitter.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "engine/ui/layout/LayoutUtility.h"
-#include "engine/ui/canvas/RectTransform.h"
 
 namespace engine {
 

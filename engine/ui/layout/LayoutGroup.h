@@ -11,8 +11,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/ui/layout/ILayoutElement.h"
 #include "engine/ui/canvas/TextLayout.h"
+#include "engine/ui/layout/ILayoutElement.h"
 
 namespace engine {
 

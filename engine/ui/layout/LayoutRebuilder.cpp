@@ -4,8 +4,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/canvas/CanvasSystem.h"
-#include "engine/ui/layout/ILayoutElement.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/layout/ILayoutElement.h"
 
 namespace engine {
 

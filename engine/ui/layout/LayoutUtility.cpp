@@ -6,11 +6,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/layout/ILayoutElement.h"
 #include "engine/ui/canvas/Image.h"
-#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/Text.h"
+#include "engine/ui/layout/ILayoutElement.h"
+#include "engine/ui/layout/LayoutElement.h"
 
 namespace engine {
 namespace {

@@ -11,12 +11,12 @@
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/render/Font.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/widgets/InputCaret.h"
-#include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/canvas/RichText.h"
 #include "engine/ui/canvas/Text.h"
+#include "engine/ui/events/PointerEventData.h"
+#include "engine/ui/widgets/InputCaret.h"
 
 namespace engine {
 namespace {

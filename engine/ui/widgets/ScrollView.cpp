@@ -6,9 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/events/PointerEventData.h"
 
 namespace engine {
 namespace {

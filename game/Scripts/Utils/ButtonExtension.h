@@ -5,7 +5,7 @@
 #include "game/Scripts/Utils/OnClickYield.h"
 
 class ButtonExtension {
-public:
+  public:
     // A wait that ends at the button's next click.
     static OnClickYield OnClickWait(engine::Button* button) { return OnClickYield(button); }
 };

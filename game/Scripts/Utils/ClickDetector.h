@@ -9,7 +9,7 @@
 #include "engine/ui/events/EventHandlers.h"
 
 class ClickDetector : public engine::Component, public engine::IColliderPointerHandler {
-public:
+  public:
     static constexpr float kMaxDistancePixels = 0.05f;
     static constexpr double kMaxSeconds = 0.1;
 

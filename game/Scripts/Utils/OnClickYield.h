@@ -12,13 +12,13 @@
 #include "engine/ui/widgets/Button.h"
 
 class OnClickYield {
-public:
+  public:
     explicit OnClickYield(engine::Button* button);
 
     // True until the button has been clicked once (also while the button is gone).
     bool KeepWaiting() const { return !state_->_isDone; }
 
-private:
+  private:
     struct State {
         engine::Ref<engine::Button> _button;
         engine::ScopedSubscription _action;

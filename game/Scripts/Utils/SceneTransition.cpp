@@ -4,7 +4,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 
-void SceneTransition::Awake() { Group(); }
+void SceneTransition::Awake() {
+    Group();
+}
 
 engine::FadeGroup* SceneTransition::Group() {
     // Also looked up here for a cover that is faded before it was ever active (no Awake yet).

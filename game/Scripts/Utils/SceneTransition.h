@@ -10,7 +10,7 @@
 #include "engine/ui/canvas/FadeGroup.h"
 
 class SceneTransition : public engine::Component {
-public:
+  public:
     enum class State { FadeIn = 0, FadeOut = 1, Fading = 2 };
 
     // Activates the cover and fades it to opaque over fadeTime seconds (InCubic); then FadeIn.
@@ -20,10 +20,10 @@ public:
     // Fading from a call until its fade completes.
     State CurrentState() const { return state; }
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     engine::FadeGroup* Group();
     void Fade(float to, float fadeTime, engine::Ease ease, State end);
 

@@ -14,7 +14,7 @@
 #include "engine/ui/canvas/FadeGroup.h"
 
 class UIHandler : public engine::Component {
-public:
+  public:
     // Seconds of unscaled time.
     float fadeInDur = 0.3f;
     float fadeOutDur = 0.3f;
@@ -32,7 +32,7 @@ public:
     // the object has none.
     engine::FadeGroup* FadeGroup();
 
-private:
+  private:
     engine::Ref<engine::FadeGroup> fadeGroup_;
     engine::Tween fade_;
     bool reportedMissingGroup_ = false;

@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "content/Support/SceneShot.h"
 #include "content/ContentRegistry.h"
 #include "content/Demo/IconSheetScene.h"
+#include "content/Support/SceneShot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/headless/HeadlessBackend.h"
@@ -47,8 +47,8 @@ TEST_F(IconSheetSceneTest, EveryIconRectangleShowsColourfulArt) {
         for (float fy = 0.1f; fy < 0.9f; fy += 0.04f) {
             for (float fx = 0.1f; fx < 0.9f; fx += 0.04f) {
                 Color c = AtFraction(icon, fx, fy);
-                colours.insert((static_cast<uint32_t>(c.r * 31) << 10) | (static_cast<uint32_t>(c.g * 31) << 5) |
-                               static_cast<uint32_t>(c.b * 31));
+                colours.insert((static_cast<uint32_t>(c.r * 31) << 10) |
+                               (static_cast<uint32_t>(c.g * 31) << 5) | static_cast<uint32_t>(c.b * 31));
             }
         }
         EXPECT_GT(colours.size(), 6u) << cell->sceneObject()->name();

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "content/Support/SceneShot.h"
 #include "content/ContentRegistry.h"
 #include "content/Demo/UIDemoController.h"
 #include "content/Demo/UIDemoStyle.h"
+#include "content/Support/SceneShot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/headless/HeadlessBackend.h"

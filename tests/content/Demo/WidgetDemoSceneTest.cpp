@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
-#include "content/Support/SceneShot.h"
 #include "content/ContentRegistry.h"
 #include "content/Demo/WidgetDemoCell.h"
 #include "content/Demo/WidgetDemoController.h"
 #include "content/Demo/WidgetDemoStyle.h"
+#include "content/Support/SceneShot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/headless/HeadlessBackend.h"
@@ -17,13 +17,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/canvas/Text.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/DropdownItem.h"
 #include "engine/ui/widgets/InputField.h"
-#include "engine/ui/canvas/RectTransform.h"
-#include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/widgets/RecyclingList.h"
-#include "engine/ui/canvas/Text.h"
 
 using namespace engine;
 namespace style = content::WidgetDemoStyle;
@@ -45,7 +45,6 @@ class WidgetDemoSceneTest : public SceneShot {
     WidgetDemoController* Controller() {
         return world.FindRoot("Canvas")->GetComponent<WidgetDemoController>();
     }
-
 };
 
 TEST_F(WidgetDemoSceneTest, ScreenshotShowsTheListTheControlsAndTheMaskedPicture) {

@@ -22,7 +22,7 @@
 #include "engine/ui/canvas/RectTransformUtility.h"
 
 class SceneShot : public ::testing::Test {
-protected:
+  protected:
     explicit SceneShot(const std::string& scene)
         : path_((std::filesystem::temp_directory_path() / (scene + "-" + std::to_string(::getpid()) + ".png"))
                     .string()) {
@@ -51,7 +51,8 @@ protected:
     }
     // Runs `frames` frames and reads back the last one.
     void RunAndShoot(int frames) {
-        engine::HeadlessBackend backend(world, engine::HeadlessDef{.maxFrames = frames, .screenshotPath = path_});
+        engine::HeadlessBackend backend(world,
+                                        engine::HeadlessDef{.maxFrames = frames, .screenshotPath = path_});
         backend.Run();
         ASSERT_TRUE(backend.screenshotWritten());
         shot = engine::Texture::LoadFile(path_);
@@ -59,8 +60,8 @@ protected:
     }
     // The screenshot pixel under a point of a rectangle's local space.
     engine::Color At(const engine::RectTransform* rt, engine::Vec2 local) const {
-        engine::Vec2 s = engine::RectTransformUtility::WorldToScreenPoint(engine::Camera::main(),
-                                                                          rt->TransformPoint(engine::Vec3(local)));
+        engine::Vec2 s = engine::RectTransformUtility::WorldToScreenPoint(
+            engine::Camera::main(), rt->TransformPoint(engine::Vec3(local)));
         return shot->GetPixel(static_cast<int>(s.x),
                               static_cast<int>(static_cast<float>(engine::Screen::height()) - s.y));
     }
@@ -70,7 +71,8 @@ protected:
         return At(rt, {r.xMin() + r.width * fx, r.yMin() + r.height * fy});
     }
     // Samples of the rectangle within `tolerance` of a colour, on a grid of `stepX` by `stepY`.
-    int Count(const engine::RectTransform* rt, engine::Color c, float tolerance, float stepX, float stepY) const {
+    int Count(const engine::RectTransform* rt, engine::Color c, float tolerance, float stepX,
+              float stepY) const {
         int n = 0;
         for (float fy = stepY / 2; fy < 1; fy += stepY)
             for (float fx = stepX / 2; fx < 1; fx += stepX) n += Near(AtFraction(rt, fx, fy), c, tolerance);
@@ -80,6 +82,6 @@ protected:
     engine::Engine world;
     std::shared_ptr<engine::Texture> shot;
 
-private:
+  private:
     std::string path_;
 };

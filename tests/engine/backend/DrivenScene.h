@@ -11,12 +11,12 @@
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/play/PlayHost.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/widgets/Button.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/Text.h"
+#include "engine/ui/events/EventHandlers.h"
+#include "engine/ui/widgets/Button.h"
 
 namespace testing_support {
 

@@ -13,11 +13,11 @@
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/widgets/Button.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/widgets/Button.h"
 
 using namespace engine;
 

@@ -34,7 +34,7 @@ Task AwaitThenMark(Async::Wait wait, bool& resumed, int& freed) {
 }
 
 class AsyncTaskTest : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     bool resumed = false;
     int freed = 0;

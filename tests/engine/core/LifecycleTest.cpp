@@ -15,12 +15,12 @@ namespace {
 std::vector<std::string> g_calls;
 
 class Probe : public Component {
-public:
+  public:
     explicit Probe(std::string t = "?") : tag(std::move(t)) {}
     std::string tag;
     std::function<void(Probe&)> onUpdate;
 
-protected:
+  protected:
     void Awake() override { g_calls.push_back(tag + ".Awake"); }
     void OnEnable() override { g_calls.push_back(tag + ".OnEnable"); }
     void Start() override { g_calls.push_back(tag + ".Start"); }
@@ -33,7 +33,7 @@ protected:
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_calls.clear(); }
     Engine engine;
     void Frame() { engine.Step(1.0f / 60); }
@@ -45,7 +45,8 @@ TEST_F(LifecycleTest, AwakeAndEnableRunInsideAddComponentStartBeforeFirstUpdate)
     EXPECT_EQ(g_calls, (std::vector<std::string>{"?.Awake", "?.OnEnable"}));
     Frame();
     Frame();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"?.Awake", "?.OnEnable", "?.Start", "?.Update", "?.Update"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"?.Awake", "?.OnEnable", "?.Start", "?.Update", "?.Update"}));
 }
 
 TEST_F(LifecycleTest, ObjectCreatedInactiveAwakesAtFirstActivation) {
@@ -70,8 +71,8 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsBeforeItsFirstUpdate) {
     };
     Frame();
     Frame();
-    std::vector<std::string> expected{"s.Awake", "s.OnEnable", "s.Start", "s.Update", "c.Awake", "c.OnEnable",
-                                      "c.Start", "s.Update", "c.Update"};
+    std::vector<std::string> expected{"s.Awake",    "s.OnEnable", "s.Start",  "s.Update", "c.Awake",
+                                      "c.OnEnable", "c.Start",    "s.Update", "c.Update"};
     EXPECT_EQ(g_calls, expected);
 }
 
@@ -98,8 +99,8 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrame) {
     };
     Frame();
     EXPECT_FALSE(ref);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"?.Awake", "?.OnEnable", "?.Start", "?.Update", "?.OnDisable",
-                                                 "?.OnDestroy"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"?.Awake", "?.OnEnable", "?.Start", "?.Update",
+                                                 "?.OnDisable", "?.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, TemplateCopyWakesAfterItIsBuiltAndKeepsItsName) {

@@ -18,7 +18,7 @@ constexpr float kDt = 1.0f / 60;
 class Host : public Component {};
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     Host* host = SceneObject::Create("Host")->AddComponent<Host>();
     std::vector<std::string> log;
@@ -81,7 +81,8 @@ TEST_F(RoutineTest, NestedRoutineEndResumesParentInTheSameStep) {
     host->StartRoutine(Parent(log));
     EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start"}));
     Frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start", "child end", "parent resumed at frame 1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start", "child end",
+                                             "parent resumed at frame 1"}));
 }
 
 Routine Forever(int& ticks) {
@@ -138,11 +139,21 @@ TEST_F(RoutineTest, StopByHandleIsSafeFromInsideAndAfterTheEnd) {
 // The owner goes away during each kind of wait: the routine must never resume.
 Routine Waits(int kind, bool& resumed, bool& flag) {
     switch (kind) {
-        case 0: co_await NextFrame{}; break;
-        case 1: co_await WaitForSeconds{0.1f}; break;
-        case 2: co_await WaitForSecondsRealtime{0.1f}; break;
-        case 3: co_await WaitForEndOfFrame{}; break;
-        case 4: co_await WaitUntil{[&flag] { return flag; }}; break;
+        case 0:
+            co_await NextFrame{};
+            break;
+        case 1:
+            co_await WaitForSeconds{0.1f};
+            break;
+        case 2:
+            co_await WaitForSecondsRealtime{0.1f};
+            break;
+        case 3:
+            co_await WaitForEndOfFrame{};
+            break;
+        case 4:
+            co_await WaitUntil{[&flag] { return flag; }};
+            break;
         default: {
             static std::vector<std::string> childLog;
             co_await Child(childLog);
@@ -158,8 +169,10 @@ TEST_F(RoutineTest, OwnerDestroyedOrDeactivatedDuringAnyWaitNeverResumes) {
             auto* owner = SceneObject::Create("Owner")->AddComponent<Host>();
             bool resumed = false, flag = false;
             owner->StartRoutine(Waits(kind, resumed, flag));
-            if (destroy) SceneObject::Destroy(owner->sceneObject());
-            else owner->sceneObject()->SetActive(false);
+            if (destroy)
+                SceneObject::Destroy(owner->sceneObject());
+            else
+                owner->sceneObject()->SetActive(false);
             flag = true;
             Frames(10);
             EXPECT_FALSE(resumed) << "kind " << kind << (destroy ? " destroyed" : " deactivated");
@@ -178,10 +191,10 @@ TEST_F(RoutineTest, ConditionAlreadyMetGoesOnWithoutWaiting) {
 }
 
 class Recorder : public Component {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
 
-protected:
+  protected:
     void Update() override { log->push_back("Update"); }
     void LateUpdate() override { log->push_back("LateUpdate"); }
 };

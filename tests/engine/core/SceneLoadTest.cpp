@@ -14,18 +14,18 @@ namespace {
 std::vector<std::string> g_calls;
 
 class Marker : public Component {
-public:
+  public:
     explicit Marker(std::string t) : tag(std::move(t)) {}
     std::string tag;
 
-protected:
+  protected:
     void Awake() override { g_calls.push_back(tag + ".Awake"); }
     void Start() override { g_calls.push_back(tag + ".Start"); }
     void OnDestroy() override { g_calls.push_back(tag + ".OnDestroy"); }
 };
 
 class SceneLoadTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         g_calls.clear();
         engine.RegisterScene("A", [] { SceneObject::Create("a")->AddComponent<Marker>("a"); });
@@ -75,7 +75,7 @@ TEST_F(SceneLoadTest, ObjectsMarkedToSurviveLoadsStay) {
 
 TEST_F(SceneLoadTest, SyncLoadInsideAFrameWaitsForTheFrameEnd) {
     class Loader : public Component {
-    protected:
+      protected:
         void Update() override {
             if (!done) Engine::Current().LoadScene("B");
             done = true;

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 // The aside name carries the (frozen) wall-clock time, so the tests know it.
 class SaveStoreCorruptTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         using namespace std::chrono;
         Clock::Freeze(sys_days{year{2026} / 12 / 30} + hours{7} + minutes{14} + seconds{6});

@@ -15,7 +15,7 @@
 namespace engine::testing {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "engine-store-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path_ = pattern;
@@ -41,7 +41,7 @@ public:
         return names;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

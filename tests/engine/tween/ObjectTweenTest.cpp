@@ -11,26 +11,29 @@ using engine::testing::TweenTest;
 namespace {
 
 class Fader : public Component {
-public:
+  public:
     float alpha() const { return alpha_; }
     void SetAlpha(float a) { alpha_ = a, ++writes; }
     Color tint() const { return tint_; }
     void SetTint(const Color& c) { tint_ = c; }
     int writes = 0;
 
-private:
+  private:
     float alpha_ = 1;
     Color tint_ = Color::White();
 };
 
-Tween Fade(Fader* f, float to, float duration) { return Tweens::To(f, &Fader::alpha, &Fader::SetAlpha, to, duration); }
+Tween Fade(Fader* f, float to, float duration) {
+    return Tweens::To(f, &Fader::alpha, &Fader::SetAlpha, to, duration);
+}
 Tween TintAlpha(Fader* f, float to, float duration) {
-    return Tweens::To(f, [](Fader& x) { return x.tint().a; }, [](Fader& x, float a) { x.SetTint(x.tint().WithAlpha(a)); },
-                      to, duration);
+    return Tweens::To(
+        f, [](Fader& x) { return x.tint().a; }, [](Fader& x, float a) { x.SetTint(x.tint().WithAlpha(a)); },
+        to, duration);
 }
 
 class ObjectTweenTest : public TweenTest {
-protected:
+  protected:
     Fader* fader = SceneObject::Create("Faded")->AddComponent<Fader>();
 };
 

@@ -12,7 +12,7 @@ using engine::testing::TweenTest;
 namespace {
 
 class SequenceTest : public TweenTest {
-protected:
+  protected:
     float x = -1, y = -1, z = -1;
 
     Tween Linear(float& target, float end, float duration, const std::string& name) {
@@ -74,8 +74,8 @@ TEST_F(SequenceTest, TimelineValuesAndCallbackOrderAtChosenTimes) {
 
 TEST_F(SequenceTest, CompletingAtOnceRunsEveryCallbackInTimeOrder) {
     Timeline().Complete();
-    EXPECT_EQ(calls, (std::vector<std::string>{"seq start", "A start", "c0", "A done", "c1", "B start", "C start",
-                                               "C done", "B done", "c2", "seq done"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"seq start", "A start", "c0", "A done", "c1", "B start",
+                                               "C start", "C done", "B done", "c2", "seq done"}));
     EXPECT_EQ(x, 10);
     EXPECT_EQ(y, 4);
     EXPECT_EQ(z, 2);
@@ -91,7 +91,9 @@ TEST_F(SequenceTest, CompletingWithoutCallbacksOnlySetsTheEndValues) {
 
 TEST_F(SequenceTest, PlacementOfAppendInsertJoinAndDelays) {
     float d = 0;
-    auto tween = [&](float duration) { return Tweens::FromTo([&d](float v) { d = v; }, 0.0f, 1.0f, duration); };
+    auto tween = [&](float duration) {
+        return Tweens::FromTo([&d](float v) { d = v; }, 0.0f, 1.0f, duration);
+    };
     Sequence s = Tweens::NewSequence().Append(tween(1));
     EXPECT_FLOAT_EQ(s.Duration(), 1);
     s.Insert(2, tween(0.5f));
@@ -146,10 +148,11 @@ TEST_F(SequenceTest, RestartLoopRewindsTweensNotYetReachedInTheNewLoop) {
 }
 
 TEST_F(SequenceTest, NestedSequencePlaysInsideItsParentsTimeline) {
-    Sequence inner = Tweens::NewSequence()
-                         .Append(Tweens::FromTo([this](float v) { x = v; }, 0.0f, 1.0f, 0.5f).SetEase(Ease::Linear))
-                         .AppendCallback(Record("inner"))
-                         .SetLoops(2);
+    Sequence inner =
+        Tweens::NewSequence()
+            .Append(Tweens::FromTo([this](float v) { x = v; }, 0.0f, 1.0f, 0.5f).SetEase(Ease::Linear))
+            .AppendCallback(Record("inner"))
+            .SetLoops(2);
     Sequence outer = Tweens::NewSequence().AppendInterval(0.5f).Append(inner).AppendCallback(Record("outer"));
     EXPECT_FLOAT_EQ(outer.Duration(), 1.5f);
     Frames(7);
@@ -165,9 +168,10 @@ TEST_F(SequenceTest, NestedSequencePlaysInsideItsParentsTimeline) {
 }
 
 TEST_F(SequenceTest, RestartingSequenceInsideAYoyoPlaysBackAcrossItsLoops) {
-    Sequence inner = Tweens::NewSequence()
-                         .Append(Tweens::FromTo([this](float v) { x = v; }, 0.0f, 10.0f, 0.5f).SetEase(Ease::Linear))
-                         .SetLoops(2);
+    Sequence inner =
+        Tweens::NewSequence()
+            .Append(Tweens::FromTo([this](float v) { x = v; }, 0.0f, 10.0f, 0.5f).SetEase(Ease::Linear))
+            .SetLoops(2);
     Tweens::NewSequence().Append(inner).SetLoops(2, LoopType::Yoyo);
     const std::pair<int, float> samples[] = {{2, 4}, {5, 4}, {5, 6}, {4, 8}, {4, 0}};  // frames, then x
     float time = 0;

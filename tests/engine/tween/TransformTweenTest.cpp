@@ -15,7 +15,7 @@ using engine::testing::TweenTest;
 namespace {
 
 class TransformTweenTest : public TweenTest {
-protected:
+  protected:
     SceneObject* parent = SceneObject::Create("Parent");
     SceneObject* object = SceneObject::Create("Object", parent->transform());
     Transform* t = object->transform();
@@ -50,27 +50,54 @@ TEST_P(ShortcutTest, EndsOnItsValueAndTargetsTheTransform) {
     EXPECT_FALSE(again.IsActive());
 }
 
-Vec3 LocalPosition(Transform* tr) { return tr->localPosition(); }
+Vec3 LocalPosition(Transform* tr) {
+    return tr->localPosition();
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Tweens, ShortcutTest,
-    ::testing::Values(
-        ShortcutCase{"Move", [](Transform* tr) { return Tweens::Move(tr, {1, 2, 5}, 1); },
-                     [](Transform* tr) { return tr->position(); }, {1, 2, 5}},
-        ShortcutCase{"LocalMove", [](Transform* tr) { return Tweens::LocalMove(tr, {-1, 0, 2}, 1); }, LocalPosition,
-                     {-1, 0, 2}},
-        ShortcutCase{"LocalMoveX", [](Transform* tr) { return Tweens::LocalMoveX(tr, 8, 1); }, LocalPosition,
-                     {8, 4, 0}},
-        ShortcutCase{"LocalMoveY", [](Transform* tr) { return Tweens::LocalMoveY(tr, -8, 1); }, LocalPosition,
-                     {3, -8, 0}},
-        ShortcutCase{"Scale", [](Transform* tr) { return Tweens::Scale(tr, Vec3{0.5f, 3, 1}, 1); },
-                     [](Transform* tr) { return tr->localScale(); }, {0.5f, 3, 1}},
-        ShortcutCase{"ScaleUniform", [](Transform* tr) { return Tweens::Scale(tr, 0.0f, 1); },
-                     [](Transform* tr) { return tr->localScale(); }, {0, 0, 0}},
-        ShortcutCase{"RotateZ", [](Transform* tr) { return Tweens::RotateZ(tr, 90, 1); },
-                     [](Transform* tr) { return Vec3{tr->rotation(), tr->localRotation(), 0}; }, {90, 60, 0}},
-        ShortcutCase{"LocalRotateZ", [](Transform* tr) { return Tweens::LocalRotateZ(tr, -45, 1); },
-                     [](Transform* tr) { return Vec3{tr->localRotation(), 0, 0}; }, {-45, 0, 0}}),
+    ::testing::Values(ShortcutCase{"Move",
+                                   [](Transform* tr) {
+                                       return Tweens::Move(tr, {1, 2, 5}, 1);
+                                   },
+                                   [](Transform* tr) { return tr->position(); },
+                                   {1, 2, 5}},
+                      ShortcutCase{"LocalMove",
+                                   [](Transform* tr) {
+                                       return Tweens::LocalMove(tr, {-1, 0, 2}, 1);
+                                   },
+                                   LocalPosition,
+                                   {-1, 0, 2}},
+                      ShortcutCase{"LocalMoveX",
+                                   [](Transform* tr) { return Tweens::LocalMoveX(tr, 8, 1); },
+                                   LocalPosition,
+                                   {8, 4, 0}},
+                      ShortcutCase{"LocalMoveY",
+                                   [](Transform* tr) { return Tweens::LocalMoveY(tr, -8, 1); },
+                                   LocalPosition,
+                                   {3, -8, 0}},
+                      ShortcutCase{"Scale",
+                                   [](Transform* tr) {
+                                       return Tweens::Scale(tr, Vec3{0.5f, 3, 1}, 1);
+                                   },
+                                   [](Transform* tr) { return tr->localScale(); },
+                                   {0.5f, 3, 1}},
+                      ShortcutCase{"ScaleUniform",
+                                   [](Transform* tr) { return Tweens::Scale(tr, 0.0f, 1); },
+                                   [](Transform* tr) { return tr->localScale(); },
+                                   {0, 0, 0}},
+                      ShortcutCase{"RotateZ",
+                                   [](Transform* tr) { return Tweens::RotateZ(tr, 90, 1); },
+                                   [](Transform* tr) {
+                                       return Vec3{tr->rotation(), tr->localRotation(), 0};
+                                   },
+                                   {90, 60, 0}},
+                      ShortcutCase{"LocalRotateZ",
+                                   [](Transform* tr) { return Tweens::LocalRotateZ(tr, -45, 1); },
+                                   [](Transform* tr) {
+                                       return Vec3{tr->localRotation(), 0, 0};
+                                   },
+                                   {-45, 0, 0}}),
     engine::testing::CaseName<ShortcutCase>);
 
 struct PunchCase {
@@ -105,14 +132,23 @@ TEST_P(PunchTest, PunchSwingsTowardsThePunchAndEndsExactlyWhereItStarted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tweens, PunchTest,
-    ::testing::Values(PunchCase{"Position", [](Transform* tr) { return Tweens::PunchPosition(tr, {2, 0, 0}, 1, 10, 1); },
+    ::testing::Values(PunchCase{"Position",
+                                [](Transform* tr) {
+                                    return Tweens::PunchPosition(tr, {2, 0, 0}, 1, 10, 1);
+                                },
                                 [](Transform* tr) { return tr->localPosition().x; }, 3, 2, 1},
                       PunchCase{"PositionStiff",
-                                [](Transform* tr) { return Tweens::PunchPosition(tr, {0, 1, 0}, 1, 6, 0); },
+                                [](Transform* tr) {
+                                    return Tweens::PunchPosition(tr, {0, 1, 0}, 1, 6, 0);
+                                },
                                 [](Transform* tr) { return tr->localPosition().y; }, 4, 1, 0},
-                      PunchCase{"Rotation", [](Transform* tr) { return Tweens::PunchRotation(tr, 20, 1, 8, 0.5f); },
+                      PunchCase{"Rotation",
+                                [](Transform* tr) { return Tweens::PunchRotation(tr, 20, 1, 8, 0.5f); },
                                 [](Transform* tr) { return tr->localRotation(); }, 0, 20, 0.5f},
-                      PunchCase{"Scale", [](Transform* tr) { return Tweens::PunchScale(tr, {0.5f, 0.5f, 0}, 1, 10, 1); },
+                      PunchCase{"Scale",
+                                [](Transform* tr) {
+                                    return Tweens::PunchScale(tr, {0.5f, 0.5f, 0}, 1, 10, 1);
+                                },
                                 [](Transform* tr) { return tr->localScale().y; }, 2, 0.5f, 1}),
     engine::testing::CaseName<PunchCase>);
 
@@ -146,7 +182,9 @@ class LinkTest : public TransformTweenTest, public ::testing::WithParamInterface
 TEST_P(LinkTest, LinkedTweenFollowsItsObject) {
     const LinkCase& c = GetParam();
     float x = 0;
-    Tween tween = Tweens::FromTo([&](float v) { x = v; }, 0.0f, 1.0f, 1).SetEase(Ease::Linear).SetLink(object, c.behaviour);
+    Tween tween = Tweens::FromTo([&](float v) { x = v; }, 0.0f, 1.0f, 1)
+                      .SetEase(Ease::Linear)
+                      .SetLink(object, c.behaviour);
     Frames(2);
     parent->SetActive(false);  // an ancestor counts
     Frames(3);
@@ -162,18 +200,18 @@ TEST_P(LinkTest, LinkedTweenFollowsItsObject) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tweens, LinkTest,
-                         ::testing::Values(LinkCase{"KillOnDestroy", LinkBehaviour::KillOnDestroy, true, 0.5f, 1},
-                                           LinkCase{"KillOnDisable", LinkBehaviour::KillOnDisable, false, 0.2f, 0.2f},
-                                           LinkCase{"PauseOnDisable", LinkBehaviour::PauseOnDisable, true, 0.2f,
-                                                    0.7f}),
-                         engine::testing::CaseName<LinkCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Tweens, LinkTest,
+    ::testing::Values(LinkCase{"KillOnDestroy", LinkBehaviour::KillOnDestroy, true, 0.5f, 1},
+                      LinkCase{"KillOnDisable", LinkBehaviour::KillOnDisable, false, 0.2f, 0.2f},
+                      LinkCase{"PauseOnDisable", LinkBehaviour::PauseOnDisable, true, 0.2f, 0.7f}),
+    engine::testing::CaseName<LinkCase>);
 
 class Destroyer : public Component {
-public:
+  public:
     SceneObject* victim = nullptr;
 
-protected:
+  protected:
     void Update() override {
         if (victim) SceneObject::Destroy(std::exchange(victim, nullptr));
     }

@@ -39,10 +39,18 @@ TEST_P(ControlTest, KillStopsWhereItIsCompleteJumpsToTheEnd) {
     Frames(3);
     calls.clear();
     switch (c.action) {
-        case Action::Kill: t.Kill(); break;
-        case Action::KillAndComplete: t.Kill(true); break;
-        case Action::Complete: t.Complete(); break;
-        case Action::CompleteSilently: t.Complete(false); break;
+        case Action::Kill:
+            t.Kill();
+            break;
+        case Action::KillAndComplete:
+            t.Kill(true);
+            break;
+        case Action::Complete:
+            t.Complete();
+            break;
+        case Action::CompleteSilently:
+            t.Complete(false);
+            break;
     }
     EXPECT_NEAR(x, c.value, 1e-5f);
     EXPECT_EQ(calls, c.calls);
@@ -54,13 +62,14 @@ TEST_P(ControlTest, KillStopsWhereItIsCompleteJumpsToTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tweens, ControlTest,
-    ::testing::Values(ControlCase{"Kill", 0, Action::Kill, 3, {"kill"}},
-                      ControlCase{"KillAndComplete", 0, Action::KillAndComplete, 10, {"step", "complete", "kill"}},
-                      ControlCase{"Complete", 0, Action::Complete, 10, {"step", "complete", "kill"}},
-                      ControlCase{"CompleteWithoutCallbacks", 0, Action::CompleteSilently, 10, {}},
-                      ControlCase{"KillInDelay", 1, Action::Kill, -1, {"kill"}},
-                      ControlCase{"CompleteInDelay", 1, Action::Complete, 10, {"start", "step", "complete", "kill"}},
-                      ControlCase{"CompleteInDelayWithoutCallbacks", 1, Action::CompleteSilently, 10, {}}),
+    ::testing::Values(
+        ControlCase{"Kill", 0, Action::Kill, 3, {"kill"}},
+        ControlCase{"KillAndComplete", 0, Action::KillAndComplete, 10, {"step", "complete", "kill"}},
+        ControlCase{"Complete", 0, Action::Complete, 10, {"step", "complete", "kill"}},
+        ControlCase{"CompleteWithoutCallbacks", 0, Action::CompleteSilently, 10, {}},
+        ControlCase{"KillInDelay", 1, Action::Kill, -1, {"kill"}},
+        ControlCase{"CompleteInDelay", 1, Action::Complete, 10, {"start", "step", "complete", "kill"}},
+        ControlCase{"CompleteInDelayWithoutCallbacks", 1, Action::CompleteSilently, 10, {}}),
     engine::testing::CaseName<ControlCase>);
 
 TEST_F(TweenControlTest, StaleHandleIsHarmlessAndNeverReachesTheSlotsNextTween) {
@@ -184,11 +193,15 @@ TEST_P(SelfControlTest, ATweenMayKillOrCompleteItselfFromItsOwnCallback) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tweens, SelfControlTest,
-    ::testing::Values(SelfCase{"Kill", [](Tween self) { self.Kill(); }, 1, {"update", "kill"}},
-                      SelfCase{"KillAndComplete", [](Tween self) { self.Kill(true); }, 10,
-                               {"update", "update", "complete", "kill"}},
-                      SelfCase{"Complete", [](Tween self) { self.Complete(); }, 10, {"update", "update", "complete", "kill"}},
-                      SelfCase{"CompleteWithoutCallbacks", [](Tween self) { self.Complete(false); }, 10, {"update"}}),
+    ::testing::Values(
+        SelfCase{"Kill", [](Tween self) { self.Kill(); }, 1, {"update", "kill"}},
+        SelfCase{"KillAndComplete",
+                 [](Tween self) { self.Kill(true); },
+                 10,
+                 {"update", "update", "complete", "kill"}},
+        SelfCase{
+            "Complete", [](Tween self) { self.Complete(); }, 10, {"update", "update", "complete", "kill"}},
+        SelfCase{"CompleteWithoutCallbacks", [](Tween self) { self.Complete(false); }, 10, {"update"}}),
     engine::testing::CaseName<SelfCase>);
 
 TEST_F(TweenControlTest, CallbacksMayCreateAndKillTweensFreely) {

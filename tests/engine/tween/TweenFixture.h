@@ -12,7 +12,7 @@
 namespace engine::testing {
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kDt = 0.1f;
     Engine engine;
     std::vector<std::string> calls;

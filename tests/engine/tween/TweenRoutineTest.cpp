@@ -25,14 +25,15 @@ Routine AwaitSequence(Sequence sequence, int64_t& resumedAt) {
 }
 
 class TweenRoutineTest : public TweenTest {
-protected:
+  protected:
     Host* host = SceneObject::Create("Host")->AddComponent<Host>();
     int64_t resumedAt = -1;
 };
 
 TEST_F(TweenRoutineTest, RoutineResumesInTheRoutineStepAfterTheTweenCompletes) {
     int64_t completedAt = -1;
-    Tween t = Tweens::FromTo([](float) {}, 0.0f, 1.0f, 0.3f).OnComplete([&] { completedAt = Time::frameCount(); });
+    Tween t =
+        Tweens::FromTo([](float) {}, 0.0f, 1.0f, 0.3f).OnComplete([&] { completedAt = Time::frameCount(); });
     host->StartRoutine(AwaitTween(t, resumedAt));
     Frames(5);
     EXPECT_EQ(completedAt, 3);
@@ -49,7 +50,8 @@ TEST_F(TweenRoutineTest, KillingTheTweenEndsTheWaitToo) {
 }
 
 TEST_F(TweenRoutineTest, AwaitingASequenceAndAFinishedTween) {
-    Sequence s = Tweens::NewSequence().AppendInterval(0.2f).Append(Tweens::FromTo([](float) {}, 0.0f, 1.0f, 0.2f));
+    Sequence s =
+        Tweens::NewSequence().AppendInterval(0.2f).Append(Tweens::FromTo([](float) {}, 0.0f, 1.0f, 0.2f));
     host->StartRoutine(AwaitSequence(s, resumedAt));
     Frames(5);
     EXPECT_EQ(resumedAt, 5);

@@ -119,11 +119,12 @@ TEST_P(LoopTest, LoopsFollowTheirType) {
     EXPECT_EQ(completes, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tweens, LoopTest,
-                         ::testing::Values(LoopCase{"Restart", LoopType::Restart, {5, 10, 5, 10, 5, 10}},
-                                           LoopCase{"Yoyo", LoopType::Yoyo, {5, 10, 5, 0, 5, 10}},
-                                           LoopCase{"Incremental", LoopType::Incremental, {5, 10, 15, 20, 25, 30}}),
-                         engine::testing::CaseName<LoopCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Tweens, LoopTest,
+    ::testing::Values(LoopCase{"Restart", LoopType::Restart, {5, 10, 5, 10, 5, 10}},
+                      LoopCase{"Yoyo", LoopType::Yoyo, {5, 10, 5, 0, 5, 10}},
+                      LoopCase{"Incremental", LoopType::Incremental, {5, 10, 15, 20, 25, 30}}),
+    engine::testing::CaseName<LoopCase>);
 
 TEST_F(TweenValueTest, YoyoRunsTheEaseBackwardsOnTheWayBack) {
     float x = 0;

@@ -6,11 +6,11 @@
 #include "PointerScript.h"
 #include "UiTestScene.h"
 #include "engine/core/Template.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/canvas/Text.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/DropdownItem.h"
-#include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/widgets/ScrollView.h"
-#include "engine/ui/canvas/Text.h"
 #include "engine/ui/widgets/Toggle.h"
 
 using namespace engine;

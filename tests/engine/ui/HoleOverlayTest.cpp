@@ -3,9 +3,9 @@
 #include "UiTestScene.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/widgets/Button.h"
-#include "engine/ui/effects/HoleOverlay.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/effects/HoleOverlay.h"
+#include "engine/ui/widgets/Button.h"
 
 using namespace engine;
 using uitest::UiTestScene;

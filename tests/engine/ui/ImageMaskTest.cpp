@@ -10,10 +10,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/canvas/ImageMask.h"
 #include "engine/ui/canvas/RectMask.h"
 #include "engine/ui/canvas/Text.h"
+#include "engine/ui/events/EventSystem.h"
 
 using namespace engine;
 using uitest::UiTestScene;

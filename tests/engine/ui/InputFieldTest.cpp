@@ -7,9 +7,9 @@
 #include "PointerScript.h"
 #include "UiTestScene.h"
 #include "engine/input/TouchScreenKeyboard.h"
-#include "engine/ui/widgets/InputField.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/canvas/Text.h"
+#include "engine/ui/widgets/InputField.h"
 
 using namespace engine;
 using uitest::UiTestScene;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "UiTestScene.h"
-#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/canvas/FadeGroup.h"
 #include "engine/ui/canvas/RectMask.h"
+#include "engine/ui/events/EventSystem.h"
 
 using namespace engine;
 using uitest::UiTestScene;

@@ -7,8 +7,8 @@
 #include "PointerScript.h"
 #include "UiTestScene.h"
 #include "engine/core/Time.h"
-#include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/canvas/RectMask.h"
+#include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/widgets/ScrollView.h"
 
 using namespace engine;

@@ -4,8 +4,8 @@
 
 #include "UiTestScene.h"
 #include "engine/core/Time.h"
-#include "engine/ui/widgets/Button.h"
 #include "engine/ui/canvas/FadeGroup.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "engine/ui/widgets/ToggleGroup.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/routine/Routine.h"
-#include "engine/ui/widgets/Button.h"
 #include "engine/ui/UiTestScene.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/Scripts/Utils/ButtonExtension.h"
 
 using namespace engine;
@@ -11,7 +11,7 @@ namespace {
 
 // Waits for two clicks of its button, one at a time.
 class ClickWaiter : public Component {
-public:
+  public:
     Button* button = nullptr;
     int resumed = 0;
     Routine WaitTwice() {
@@ -23,7 +23,7 @@ public:
 };
 
 class OnClickWaitTest : public ::testing::Test {
-protected:
+  protected:
     OnClickWaitTest() {
         auto* image = scene.AddImage("Ok", RectDef{.sizeDelta = {200, 200}});
         button = image->sceneObject()->AddComponent<Button>();

@@ -5,8 +5,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/ui/events/Collider2D.h"
 #include "engine/ui/UiTestScene.h"
+#include "engine/ui/events/Collider2D.h"
 #include "game/Scripts/Utils/ClickDetector.h"
 
 using namespace engine;
@@ -15,7 +15,7 @@ namespace {
 
 // A world object at the origin (the screen centre) with a collider and a tap detector.
 class ClickDetectorTest : public ::testing::Test {
-protected:
+  protected:
     ClickDetectorTest() {
         auto* obj = SceneObject::Create("Piece");
         obj->AddComponent<BoxCollider2D>(Vec2{1, 1});
@@ -37,7 +37,9 @@ struct TapCase {
     float timeScale;
     bool click;
 };
-void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TapCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ClickDetectorTap : public ClickDetectorTest, public ::testing::WithParamInterface<TapCase> {};
 
@@ -54,16 +56,15 @@ TEST_P(ClickDetectorTap, ClicksOnlyOnAShortStillTap) {
     EXPECT_EQ(clicks, c.click ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Taps, ClickDetectorTap,
-    ::testing::Values(TapCase{"StillAndAtOnce", 0, 0, 1, 1, true},
-                      TapCase{"StillForExactlyTheLimit", 0, 0.1f, 1, 1, true},
-                      TapCase{"StillForSixFramesOfASixtieth", 0, 0.1f, 6, 1, true},
-                      TapCase{"HeldTooLong", 0, 0.11f, 1, 1, false},
-                      TapCase{"MovedOnePixel", 1, 0, 1, 1, false},
-                      TapCase{"MovedWithinTheLimit", 0.04f, 0, 1, 1, true},
-                      TapCase{"HeldLongWhileGameTimeStandsStill", 0, 0.3f, 1, 0, true}),
-    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Taps, ClickDetectorTap,
+                         ::testing::Values(TapCase{"StillAndAtOnce", 0, 0, 1, 1, true},
+                                           TapCase{"StillForExactlyTheLimit", 0, 0.1f, 1, 1, true},
+                                           TapCase{"StillForSixFramesOfASixtieth", 0, 0.1f, 6, 1, true},
+                                           TapCase{"HeldTooLong", 0, 0.11f, 1, 1, false},
+                                           TapCase{"MovedOnePixel", 1, 0, 1, 1, false},
+                                           TapCase{"MovedWithinTheLimit", 0.04f, 0, 1, 1, true},
+                                           TapCase{"HeldLongWhileGameTimeStandsStill", 0, 0.3f, 1, 0, true}),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(ClickDetectorTest, APressOverTheUiIsNoClick) {
     scene.AddImage("Cover", RectDef::Stretch());

@@ -6,8 +6,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/Ease.h"
-#include "engine/ui/canvas/FadeGroup.h"
 #include "engine/ui/UiTestScene.h"
+#include "engine/ui/canvas/FadeGroup.h"
 #include "game/Scripts/Utils/SceneTransition.h"
 
 using namespace engine;
@@ -33,7 +33,9 @@ struct FadeCase {
     std::vector<Call> calls;
     std::vector<Probe> probes;
 };
-void PrintTo(const FadeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FadeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SceneTransitionStates : public ::testing::TestWithParam<FadeCase> {};
 
@@ -65,35 +67,37 @@ TEST_P(SceneTransitionStates, FollowTheFades) {
 }
 
 // `frames` of a fade of `of` frames in (6 frames are 0.1 s, 18 frames 0.3 s).
-float In(int frames, int of = 18) { return EaseValue(Ease::InCubic, static_cast<float>(frames) / of); }
-float Out(int frames, int of = 18) { return EaseValue(Ease::OutCubic, static_cast<float>(frames) / of); }
+float In(int frames, int of = 18) {
+    return EaseValue(Ease::InCubic, static_cast<float>(frames) / of);
+}
+float Out(int frames, int of = 18) {
+    return EaseValue(Ease::OutCubic, static_cast<float>(frames) / of);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Cover, SceneTransitionStates,
-    ::testing::Values(
-        FadeCase{"FadeOutUncoversAndDeactivates",
-                 {{0, false, 0.1f}},
-                 {{0, State::Fading, 1, true},
-                  {5, State::Fading, 1 - Out(5, 6), true},
-                  {6, State::FadeOut, 0, false}}},
-        FadeCase{"FadeInActivatesAndCovers",
-                 {{0, false, 0.1f}, {10, true, 0.3f}},
-                 {{10, State::Fading, 0, true},
-                  {19, State::Fading, In(9), true},
-                  {27, State::Fading, In(17), true},
-                  {28, State::FadeIn, 1, true}}},
-        FadeCase{"FadeOutTakesOverFromAFadeIn",
-                 {{0, false, 0.1f}, {10, true, 0.3f}, {19, false, 0.3f}},
-                 {{19, State::Fading, In(9), true},
-                  {28, State::Fading, In(9) * (1 - Out(9)), true},
-                  {37, State::FadeOut, 0, false},
-                  {60, State::FadeOut, 0, false}}},
-        FadeCase{"FadeInDuringTheFirstFadeOutStaysCovered",
-                 {{0, false, 0.1f}, {3, true, 0.3f}},
-                 {{3, State::Fading, 1 - Out(3, 6), true},
-                  {6, State::Fading, 1 - Out(3, 6) * (1 - In(3)), true},
-                  {21, State::FadeIn, 1, true},
-                  {40, State::FadeIn, 1, true}}}),
-    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cover, SceneTransitionStates,
+                         ::testing::Values(FadeCase{"FadeOutUncoversAndDeactivates",
+                                                    {{0, false, 0.1f}},
+                                                    {{0, State::Fading, 1, true},
+                                                     {5, State::Fading, 1 - Out(5, 6), true},
+                                                     {6, State::FadeOut, 0, false}}},
+                                           FadeCase{"FadeInActivatesAndCovers",
+                                                    {{0, false, 0.1f}, {10, true, 0.3f}},
+                                                    {{10, State::Fading, 0, true},
+                                                     {19, State::Fading, In(9), true},
+                                                     {27, State::Fading, In(17), true},
+                                                     {28, State::FadeIn, 1, true}}},
+                                           FadeCase{"FadeOutTakesOverFromAFadeIn",
+                                                    {{0, false, 0.1f}, {10, true, 0.3f}, {19, false, 0.3f}},
+                                                    {{19, State::Fading, In(9), true},
+                                                     {28, State::Fading, In(9) * (1 - Out(9)), true},
+                                                     {37, State::FadeOut, 0, false},
+                                                     {60, State::FadeOut, 0, false}}},
+                                           FadeCase{"FadeInDuringTheFirstFadeOutStaysCovered",
+                                                    {{0, false, 0.1f}, {3, true, 0.3f}},
+                                                    {{3, State::Fading, 1 - Out(3, 6), true},
+                                                     {6, State::Fading, 1 - Out(3, 6) * (1 - In(3)), true},
+                                                     {21, State::FadeIn, 1, true},
+                                                     {40, State::FadeIn, 1, true}}}),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

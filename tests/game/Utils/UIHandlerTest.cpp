@@ -7,9 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/widgets/Button.h"
-#include "engine/ui/canvas/FadeGroup.h"
 #include "engine/ui/UiTestScene.h"
+#include "engine/ui/canvas/FadeGroup.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/Scripts/Utils/PopupScale/PopupScale.h"
 #include "game/Scripts/Utils/UIHandler.h"
 
@@ -20,7 +20,7 @@ namespace {
 // A popup as the game's screens make one: its opening routine pops the panel in, its TurnOff shrinks
 // the panel and then runs the base fade-out.
 class TestPopup : public UIHandler {
-public:
+  public:
     PopupScale* panel = nullptr;
     int opened = 0;  // OnTurnOn routines that ran their first step
 
@@ -68,13 +68,19 @@ struct TimingCase {
     std::vector<Probe> probes;
     float fadeInDur = 0.3f;
 };
-void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TimingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-const float kFadeInHalf = EaseValue(Ease::OutQuad, 0.5f);          // the default ease, half-way
+const float kFadeInHalf = EaseValue(Ease::OutQuad, 0.5f);  // the default ease, half-way
 const float kScaleOutHalf = 0.5f + 0.5f * EaseValue(Ease::OutBack, 0.5f);
 // `frames` of 18 into the fade-out and the panel's shrink.
-float FadeOutAt(int frames) { return 1 - EaseValue(Ease::InOutSine, frames / 18.0f); }
-float ScaleInAt(int frames) { return 1 - EaseValue(Ease::InBack, frames / 18.0f); }
+float FadeOutAt(int frames) {
+    return 1 - EaseValue(Ease::InOutSine, frames / 18.0f);
+}
+float ScaleInAt(int frames) {
+    return 1 - EaseValue(Ease::InBack, frames / 18.0f);
+}
 
 class UIHandlerTiming : public ::testing::TestWithParam<TimingCase> {};
 
@@ -107,40 +113,39 @@ TEST_P(UIHandlerTiming, FollowsTheUnscaledClock) {
 // 18 frames are 0.3 s; a TurnOff at frame 30 ends at frame 48.
 INSTANTIATE_TEST_SUITE_P(
     Screens, UIHandlerTiming,
-    ::testing::Values(
-        TimingCase{"TurnOnFadesInWithItsRoutineStartedInsideTheCall",
-                   {{0, Act::TurnOn}},
-                   {{0, 0, true, true, 0.5f, 1},
-                    {9, kFadeInHalf, true, true, kScaleOutHalf, 1},
-                    {18, 1, true, true, 1, 1}}},
-        TimingCase{"TurnOffStopsInputAtOnceAndDeactivatesWhenFaded",
-                   {{0, Act::TurnOn}, {30, Act::TurnOff}},
-                   {{30, 1, false, true, 1, 1},
-                    {39, FadeOutAt(9), false, true, ScaleInAt(9), 1},
-                    {47, FadeOutAt(17), false, true, ScaleInAt(17), 1},
-                    {48, 0, true, false, 0, 1},
-                    {60, 0, true, false, 0, 1}}},
-        TimingCase{"TurnOnDuringTheFadeOutLeavesTheScreenOn",
-                   {{0, Act::TurnOn}, {30, Act::TurnOff}, {39, Act::TurnOn}},
-                   {{39, 0, true, true, 0.5f, 2},
-                    {48, kFadeInHalf, true, true, kScaleOutHalf, 2},
-                    {57, 1, true, true, 1, 2},
-                    {90, 1, true, true, 1, 2}}},
-        TimingCase{"TurnOffDuringTheFadeInEndsOff",
-                   {{0, Act::TurnOn}, {9, Act::TurnOff}},
-                   {{9, kFadeInHalf, false, true, kScaleOutHalf, 1},
-                    {27, 0, true, false, 0, 1},
-                    {40, 0, true, false, 0, 1}}},
-        TimingCase{"TurnOffDuringASlowFadeInIsNotUndoneByIt",
-                   {{0, Act::TurnOn}, {6, Act::TurnOff}},
-                   {{24, 0, true, false, 0, 1}, {70, 0, true, false, 0, 1}},
-                   1.0f},
-        TimingCase{"TurnOnTwiceRestartsTheFadeAndRunsTheRoutineAgain",
-                   {{0, Act::TurnOn}, {9, Act::TurnOn}},
-                   {{9, 0, true, true, 0.5f, 2}, {27, 1, true, true, 1, 2}}},
-        TimingCase{"TurnOffOnAClosedScreenEndsClosedAndBlocking",
-                   {{0, Act::TurnOff}},
-                   {{0, 1, false, false, 1, 0}, {18, 0, true, false, 0, 0}}}),
+    ::testing::Values(TimingCase{"TurnOnFadesInWithItsRoutineStartedInsideTheCall",
+                                 {{0, Act::TurnOn}},
+                                 {{0, 0, true, true, 0.5f, 1},
+                                  {9, kFadeInHalf, true, true, kScaleOutHalf, 1},
+                                  {18, 1, true, true, 1, 1}}},
+                      TimingCase{"TurnOffStopsInputAtOnceAndDeactivatesWhenFaded",
+                                 {{0, Act::TurnOn}, {30, Act::TurnOff}},
+                                 {{30, 1, false, true, 1, 1},
+                                  {39, FadeOutAt(9), false, true, ScaleInAt(9), 1},
+                                  {47, FadeOutAt(17), false, true, ScaleInAt(17), 1},
+                                  {48, 0, true, false, 0, 1},
+                                  {60, 0, true, false, 0, 1}}},
+                      TimingCase{"TurnOnDuringTheFadeOutLeavesTheScreenOn",
+                                 {{0, Act::TurnOn}, {30, Act::TurnOff}, {39, Act::TurnOn}},
+                                 {{39, 0, true, true, 0.5f, 2},
+                                  {48, kFadeInHalf, true, true, kScaleOutHalf, 2},
+                                  {57, 1, true, true, 1, 2},
+                                  {90, 1, true, true, 1, 2}}},
+                      TimingCase{"TurnOffDuringTheFadeInEndsOff",
+                                 {{0, Act::TurnOn}, {9, Act::TurnOff}},
+                                 {{9, kFadeInHalf, false, true, kScaleOutHalf, 1},
+                                  {27, 0, true, false, 0, 1},
+                                  {40, 0, true, false, 0, 1}}},
+                      TimingCase{"TurnOffDuringASlowFadeInIsNotUndoneByIt",
+                                 {{0, Act::TurnOn}, {6, Act::TurnOff}},
+                                 {{24, 0, true, false, 0, 1}, {70, 0, true, false, 0, 1}},
+                                 1.0f},
+                      TimingCase{"TurnOnTwiceRestartsTheFadeAndRunsTheRoutineAgain",
+                                 {{0, Act::TurnOn}, {9, Act::TurnOn}},
+                                 {{9, 0, true, true, 0.5f, 2}, {27, 1, true, true, 1, 2}}},
+                      TimingCase{"TurnOffOnAClosedScreenEndsClosedAndBlocking",
+                                 {{0, Act::TurnOff}},
+                                 {{0, 1, false, false, 1, 0}, {18, 0, true, false, 0, 0}}}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(UIHandlerInputTest, TouchesDuringTheFadeOutGoToWhatLiesBeneath) {

@@ -39,10 +39,12 @@ TEST_F(ActionUtilityTest, AThrowingActionLeavesOneErrorLineEitherWay) {
     engine::LogCapture capture;
     auto boom = [] { throw std::runtime_error("boom"); };
     ActionUtility::StartActionOnMainThread(boom, {}, /*suppressError=*/true);
-    EXPECT_EQ(capture.Texts(engine::LogLevel::Error), (std::vector<std::string>{"Exception in main-thread action: boom"}));
+    EXPECT_EQ(capture.Texts(engine::LogLevel::Error),
+              (std::vector<std::string>{"Exception in main-thread action: boom"}));
     capture.Clear();
     ActionUtility::StartActionOnMainThread(boom, {}, /*suppressError=*/false);
-    EXPECT_EQ(capture.Texts(engine::LogLevel::Error), (std::vector<std::string>{"Unobserved task exception: boom"}));
+    EXPECT_EQ(capture.Texts(engine::LogLevel::Error),
+              (std::vector<std::string>{"Unobserved task exception: boom"}));
 }
 
 TEST_F(ActionUtilityTest, ADelayedActionWaitsGameTimeAndStandsStillAtTimeScaleZero) {

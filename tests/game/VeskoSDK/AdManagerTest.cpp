@@ -12,15 +12,15 @@
 #include "platform/attribution/AttributionClient.h"
 
 using namespace VeskoSDK::Ads;
+using platform::attribution::AttributionClient;
 using Runtime::AdManager;
 using Runtime::AnalyticController;
 using Runtime::FirebaseServices::RemoteConfig;
-using platform::attribution::AttributionClient;
 
 namespace {
 
 class AdManagerTest : public AnalyticsTest {
-protected:
+  protected:
     // The advert layer's object, built as the content builds it: links set before anything wakes.
     AdManager* MakeAdvertLayer() {
         engine::ConstructionScope scope;
@@ -61,7 +61,8 @@ TEST_F(AdManagerTest, ReadersSeeFetchedValuesOnceTheUpdateHasRun) {
     RunUntil([&] { return service->IsFetchSuccess(); });
     EXPECT_FLOAT_EQ(seenByLaterSubscriber, 45.5f);
     EXPECT_FALSE(successSeenByLaterSubscriber);
-    EXPECT_EQ(ads->remoteConfig(), AnalyticController::Instance()->RemoteConfig()) << "one record for everyone";
+    EXPECT_EQ(ads->remoteConfig(), AnalyticController::Instance()->RemoteConfig())
+        << "one record for everyone";
 }
 
 TEST_F(AdManagerTest, TheAdvertLayerSurvivesSceneLoads) {

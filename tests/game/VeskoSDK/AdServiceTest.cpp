@@ -15,7 +15,7 @@ namespace {
 
 // A controller whose loads are counted; the test decides when an advert is ready.
 class FakeAdService : public AdService {
-public:
+  public:
     int interLoads = 0, rewardLoads = 0;
     bool interReady = false;
 
@@ -42,7 +42,7 @@ public:
 };
 
 class AdServiceTest : public StandInTest {
-protected:
+  protected:
     FakeAdService ads;
 
     // Game seconds from a failure to its reload, stepping frames (capped so a fault cannot hang).

@@ -11,14 +11,14 @@
 #include "platform/attribution/AttributionClient.h"
 
 using namespace VeskoSDK::Ads;
+using platform::attribution::AttributionClient;
 using Runtime::AnalyticController;
 using Runtime::AnalyticServices::AppsflyerObject;
-using platform::attribution::AttributionClient;
 
 namespace {
 
 class AnalyticControllerTest : public AnalyticsTest {
-protected:
+  protected:
     // The advert layer's object as the content builds it: the controller, and its attribution child.
     AnalyticController* MakeController(bool withAppsflyer = true) {
         auto* root = engine::SceneObject::Create("VeskoSDK");
@@ -55,7 +55,8 @@ TEST_F(AnalyticControllerTest, InitFirebaseBodyInstallsTheServiceUntilTheControl
     controller->InitFirebaseBody();
     auto service = controller->GetFirebaseService();
     EXPECT_EQ(Core::FirebaseService::Instance(), service.get());
-    EXPECT_EQ(controller->RemoteConfig(), service->GetRemoteConfig<Runtime::FirebaseServices::RemoteConfig>());
+    EXPECT_EQ(controller->RemoteConfig(),
+              service->GetRemoteConfig<Runtime::FirebaseServices::RemoteConfig>());
     EXPECT_EQ(service->onRemoteConfigUpdate.Count(), 1u) << "its own handler, first";
     engine::SceneObject::Destroy(controller->sceneObject());
     Frames(1);
@@ -71,7 +72,8 @@ TEST_F(AnalyticControllerTest, AttributionBeforeConsentIsQueuedAndFlushedInOrder
     EXPECT_TRUE(AttributionEvents().empty());
 
     controller->InitMmpServiceBody();  // after consent
-    EXPECT_EQ(AttributionEvents(), (std::vector<std::string>{"af_tutorial_completion", "af_banner_displayed"}));
+    EXPECT_EQ(AttributionEvents(),
+              (std::vector<std::string>{"af_tutorial_completion", "af_banner_displayed"}));
     mmp->TrackCustomEvent("mrec_displayed", std::nullopt, true);
     EXPECT_EQ(AttributionEvents().back(), "af_mrec_displayed");
     EXPECT_EQ(controller->GetMmpService(), mmp) << "the same service before and after";

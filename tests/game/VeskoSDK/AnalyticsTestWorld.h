@@ -15,7 +15,7 @@
 #include "platform/analytics/AnalyticsClient.h"
 
 class AnalyticsTest : public StandInTest {
-protected:
+  protected:
     ~AnalyticsTest() override { VeskoSDK::Ads::Core::FirebaseService::SetInstance(nullptr); }
 
     // Steps frames until `done` holds; fails the test when it does not within `maxFrames`.
@@ -24,7 +24,9 @@ protected:
         EXPECT_TRUE(done()) << "not reached within " << maxFrames << " frames";
         return done();
     }
-    static platform::analytics::AnalyticsClient& client() { return platform::analytics::AnalyticsClient::Current(); }
+    static platform::analytics::AnalyticsClient& client() {
+        return platform::analytics::AnalyticsClient::Current();
+    }
     static std::vector<platform::analytics::LoggedEvent> Events() { return client().Events(); }
     static size_t Count(const char* op) { return client().recorder().Records(op).size(); }
 };

@@ -13,16 +13,16 @@
 #include "platform/attribution/AttributionClient.h"
 
 using namespace VeskoSDK::Ads;
+using platform::attribution::AttributionClient;
 using Runtime::AnalyticServices::AppsflyerController;
 using Runtime::AnalyticServices::AppsflyerObject;
 using Runtime::AnalyticServices::MmpService;
-using platform::attribution::AttributionClient;
 using Json = nlohmann::ordered_json;
 
 namespace {
 
 class AppsflyerControllerTest : public StandInTest {
-protected:
+  protected:
     AppsflyerObject* MakeObject() {
         return engine::SceneObject::Create("AppsflyerObject")->AddComponent<AppsflyerObject>();
     }
@@ -43,7 +43,8 @@ TEST_F(AppsflyerControllerTest, CustomEventsTakeThePrefixOnlyWithTheFlag) {
          R"({"name":"af_tutorial_completion","values":[["af_success","success"]],"started":false})"},
         {"tutorial_completion", MmpService::EventValues{{"af_success", "success"}}, false,
          R"({"name":"tutorial_completion","values":[["af_success","success"]],"started":false})"},
-        {"inter_displayed", std::nullopt, true, R"({"name":"af_inter_displayed","values":null,"started":false})"},
+        {"inter_displayed", std::nullopt, true,
+         R"({"name":"af_inter_displayed","values":null,"started":false})"},
     };
     AppsflyerController controller(MakeObject());
     for (const auto& c : cases) {
@@ -65,22 +66,24 @@ TEST_F(AppsflyerControllerTest, RevenueCarriesTheMediationCodeTheFormatAndTheRec
     const std::vector<Case> cases = {
         {"rewarded from MAX",
          [](auto& c) {
-             c.TrackAdEvent({0.0125, AdService::AdType::reward, MediationNetwork::Applovin, "AppLovin", "rw-1", "USD",
-                             "hint_popup"});
+             c.TrackAdEvent({0.0125, AdService::AdType::reward, MediationNetwork::Applovin, "AppLovin",
+                             "rw-1", "USD", "hint_popup"});
          },
          3,
          R"([["ad_platform","Applovin"],["ad_source","AppLovin"],["ad_unit_name","rw-1"],["ad_format","reward"],
              ["ad_placement","hint_popup"],["value","0.0125"],["currency","USD"]])"},
         {"app-open from AdMob in euros",
          [](auto& c) {
-             c.TrackAdEvent({0.002, AdService::AdType::aoa, MediationNetwork::Admob, "AdMob", "aoa-1", "EUR", ""});
+             c.TrackAdEvent(
+                 {0.002, AdService::AdType::aoa, MediationNetwork::Admob, "AdMob", "aoa-1", "EUR", ""});
          },
          1,
          R"([["ad_platform","Admob"],["ad_source","AdMob"],["ad_unit_name","aoa-1"],["ad_format","aoa"],
              ["ad_placement",""],["value","0.002"],["currency","EUR"]])"},
         {"undetermined from IronSource",
          [](auto& c) {
-             c.TrackAdNonDetermineEvent({1.5, "offerwall", MediationNetwork::IronSource, "ironSource", "ow-1", "USD"});
+             c.TrackAdNonDetermineEvent(
+                 {1.5, "offerwall", MediationNetwork::IronSource, "ironSource", "ow-1", "USD"});
          },
          2,
          R"([["ad_platform","IronSource"],["ad_source","ironSource"],["ad_unit_name","ow-1"],["ad_format","offerwall"],

@@ -9,8 +9,8 @@
 #include "game/VeskoSDK/Ads/Runtime/FirebaseServices/FirebaseServiceVesko.h"
 #include "game/VeskoSDK/AnalyticsTestWorld.h"
 
-using VeskoSDK::Ads::Runtime::FirebaseServices::FirebaseServiceVesko;
 using platform::analytics::AnalyticsClient;
+using VeskoSDK::Ads::Runtime::FirebaseServices::FirebaseServiceVesko;
 
 namespace {
 

@@ -13,24 +13,27 @@
 #include "game/VeskoSDK/AnalyticsTestWorld.h"
 
 using namespace VeskoSDK::Ads;
-using Runtime::FirebaseServices::FirebaseServiceVesko;
-using Runtime::FirebaseServices::RemoteConfig;
 using platform::analytics::LoggedEvent;
 using platform::analytics::Parameter;
+using Runtime::FirebaseServices::FirebaseServiceVesko;
+using Runtime::FirebaseServices::RemoteConfig;
 
 namespace {
 
 // The stand-in reads its simulation file when the first service is made, so tests make theirs after
 // writing the file.
 class FirebaseServiceVeskoTest : public AnalyticsTest {
-protected:
-    static std::shared_ptr<FirebaseServiceVesko> MakeService() { return std::make_shared<FirebaseServiceVesko>(false); }
+  protected:
+    static std::shared_ptr<FirebaseServiceVesko> MakeService() {
+        return std::make_shared<FirebaseServiceVesko>(false);
+    }
 };
 
 std::vector<std::string> FetchLines(const engine::LogCapture& capture) {
     std::vector<std::string> lines;
     for (const auto& text : capture.Texts())
-        if (text.rfind("Fetch", 0) == 0 || text == "Error" || text.rfind("Latest", 0) == 0) lines.push_back(text);
+        if (text.rfind("Fetch", 0) == 0 || text == "Error" || text.rfind("Latest", 0) == 0)
+            lines.push_back(text);
     return lines;
 }
 
@@ -43,12 +46,18 @@ TEST_F(FirebaseServiceVeskoTest, EventsGoOutInTheAnalyticsWireForm) {
     };
     using Core::EventParameter;
     using Core::ParameterName;
-    Core::AdService::AdValue paid{0.0012, Core::AdService::AdType::interstitial, Core::MediationNetwork::Applovin,
-                                  "AppLovin", "inter-unit-1", "EUR", "Tea Break"};
-    Core::AdService::AdValueNonDetermine undetermined{0.5, "rewarded_interstitial", Core::MediationNetwork::Admob,
-                                                      "AdMob", "unit-2", "USD"};
+    Core::AdService::AdValue paid{0.0012,
+                                  Core::AdService::AdType::interstitial,
+                                  Core::MediationNetwork::Applovin,
+                                  "AppLovin",
+                                  "inter-unit-1",
+                                  "EUR",
+                                  "Tea Break"};
+    Core::AdService::AdValueNonDetermine undetermined{
+        0.5, "rewarded_interstitial", Core::MediationNetwork::Admob, "AdMob", "unit-2", "USD"};
     const std::vector<Case> cases = {
-        {"an empty list carries empty=empty", [](auto& s) { s.LogEvent("hint_used", {}); },
+        {"an empty list carries empty=empty",
+         [](auto& s) { s.LogEvent("hint_used", {}); },
          {"hint_used", Texts({{"empty", "empty"}})}},
         {"enumeration names are wire names",
          [](auto& s) {
@@ -58,27 +67,39 @@ TEST_F(FirebaseServiceVeskoTest, EventsGoOutInTheAnalyticsWireForm) {
          },
          {"mission_start", Texts({{"mission", "3"}, {"accumulated_count", "2"}, {"item_type", "free"}})}},
         {"names and values pass unchanged, in order",
-         [](auto& s) { s.LogEvent("Found_element", {{"name", "Fire Bird"}, {"item_type", "hint"}}); },
+         [](auto& s) {
+             s.LogEvent("Found_element", {{"name", "Fire Bird"}, {"item_type", "hint"}});
+         },
          {"Found_element", Texts({{"name", "Fire Bird"}, {"item_type", "hint"}})}},
         {"ad event without placement or error: placement alone",
-         [](auto& s) { s.LogAdEvent("inters_call_show", "", ""); }, {"inters_call_show", Texts({{"placement", ""}})}},
+         [](auto& s) { s.LogAdEvent("inters_call_show", "", ""); },
+         {"inters_call_show", Texts({{"placement", ""}})}},
         {"ad event with a placement: placement and error",
          [](auto& s) { s.LogAdEvent("rewarded_call_show", "hint_popup", ""); },
          {"rewarded_call_show", Texts({{"placement", "hint_popup"}, {"error", ""}})}},
         {"ad event with an error but no placement: no parameters",
-         [](auto& s) { s.LogAdEvent("inters_show_failed", "", "no fill"); }, {"inters_show_failed", {}}},
+         [](auto& s) { s.LogAdEvent("inters_show_failed", "", "no fill"); },
+         {"inters_show_failed", {}}},
         {"revenue is always in US dollars with a numeric value",
          [&](auto& s) { s.LogAdPaidEvent(paid); },
          {"ad_impression",
-          {{"ad_platform", std::string("Applovin")}, {"ad_source", std::string("AppLovin")},
-           {"ad_unit_name", std::string("inter-unit-1")}, {"ad_format", std::string("interstitial")},
-           {"placement", std::string("Tea Break")}, {"value", 0.0012}, {"currency", std::string("USD")}}}},
+          {{"ad_platform", std::string("Applovin")},
+           {"ad_source", std::string("AppLovin")},
+           {"ad_unit_name", std::string("inter-unit-1")},
+           {"ad_format", std::string("interstitial")},
+           {"placement", std::string("Tea Break")},
+           {"value", 0.0012},
+           {"currency", std::string("USD")}}}},
         {"undetermined revenue keeps its format text and has no placement",
          [&](auto& s) { s.LogAdNonDeterminePaidEvent(undetermined); },
          {"ad_impression",
-          {{"ad_platform", std::string("Admob")}, {"ad_source", std::string("AdMob")},
-           {"ad_unit_name", std::string("unit-2")}, {"ad_format", std::string("rewarded_interstitial")},
-           {"placement", std::string("")}, {"value", 0.5}, {"currency", std::string("USD")}}}},
+          {{"ad_platform", std::string("Admob")},
+           {"ad_source", std::string("AdMob")},
+           {"ad_unit_name", std::string("unit-2")},
+           {"ad_format", std::string("rewarded_interstitial")},
+           {"placement", std::string("")},
+           {"value", 0.5},
+           {"currency", std::string("USD")}}}},
     };
     // Before Init: the service does not wait for its dependencies to send.
     for (const auto& c : cases) {
@@ -148,12 +169,14 @@ TEST_F(FirebaseServiceVeskoTest, RemoteConfigUpdateRunsBetweenTheTwoFlags) {
     service->onRemoteFetchSuccess.Subscribe([&] { flags("fetch success"); });
     service->Init();
     RunUntil([&] { return service->IsFetchSuccess(); });
-    EXPECT_EQ(seen, (std::vector<std::string>{"completed - -", "before activation", "first subscriber fetched -",
-                                              "second subscriber fetched -", "fetch success fetched success"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"completed - -", "before activation", "first subscriber fetched -",
+                                        "second subscriber fetched -", "fetch success fetched success"}));
 }
 
 TEST_F(FirebaseServiceVeskoTest, UnavailableDependenciesLeaveTheDefaultsForTheWholeRun) {
-    data.Write("remote_config.json", R"({"dependency": "UnavailableMissing", "values": {"inter_ad_on": "false"}})");
+    data.Write("remote_config.json",
+               R"({"dependency": "UnavailableMissing", "values": {"inter_ad_on": "false"}})");
     engine::LogCapture capture;
     auto unavailable = MakeService();
     unavailable->Init();
@@ -216,7 +239,8 @@ struct ApplyCase {
 TEST(FirebaseRemoteApplyTest, OnlyServerValuesThatReadAsTheirFieldsTypeAreApplied) {
     const std::vector<ApplyCase> cases = {
         {"no server values: every source is default, nothing changes", "{}", [](RemoteConfig&) {}, {}, {}},
-        {"a partial set changes only its keys", R"({"inter_ad_capping_time": "45.5", "banner_ad_on": "false"})",
+        {"a partial set changes only its keys",
+         R"({"inter_ad_capping_time": "45.5", "banner_ad_on": "false"})",
          [](RemoteConfig& c) {
              c.inter_ad_capping_time = 45.5f;
              c.banner_ad_on = false;
@@ -234,8 +258,11 @@ TEST(FirebaseRemoteApplyTest, OnlyServerValuesThatReadAsTheirFieldsTypeAreApplie
          {"Fetch Remote: inter_ad_capping_time keeps its value: 'abc' is not a number",
           "Fetch Remote: open_ad_capping_time keeps its value: '1e300' does not fit a float",
           "Fetch Remote: inter_ad_on keeps its value: 'maybe' is not a boolean"}},
-        {"keys the record does not have are not read", R"({"unknown_key": "1", "element_call_ads": "10"})",
-         [](RemoteConfig& c) { c.element_call_ads = 10; }, {"Fetch Remote: element_call_ads 10"}, {}},
+        {"keys the record does not have are not read",
+         R"({"unknown_key": "1", "element_call_ads": "10"})",
+         [](RemoteConfig& c) { c.element_call_ads = 10; },
+         {"Fetch Remote: element_call_ads 10"},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,19 +294,24 @@ TEST(FirebaseFetchOutcomeTest, EachOutcomeWritesItsLinesAndOnlySuccessApplies) {
         bool success;
     };
     const std::vector<Case> cases = {
-        {"success", {"Fetching data...", "Fetch completed successfully!", "Fetch Remote: inter_ad_on false"}, true},
+        {"success",
+         {"Fetching data...", "Fetch completed successfully!", "Fetch Remote: inter_ad_on false"},
+         true},
         {"failure", {"Fetching data...", "Fetch encountered an error.", "Error"}, false},
-        {"throttled", {"Fetching data...", "Fetch encountered an error.", "Fetch throttled until 2026-03-01T11:00:00Z"},
+        {"throttled",
+         {"Fetching data...", "Fetch encountered an error.", "Fetch throttled until 2026-03-01T11:00:00Z"},
          false},
-        {"pending", {"Fetching data...", "Fetch completed successfully!", "Latest Fetch call still pending."}, false},
+        {"pending",
+         {"Fetching data...", "Fetch completed successfully!", "Latest Fetch call still pending."},
+         false},
         {"cancelled", {"Fetching data...", "Fetch canceled."}, false},
     };
     engine::Clock::Freeze(*engine::Clock::FromIso("2026-03-01T10:00:00Z"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fetch);
         StandInDataFolder data;
-        data.Write("remote_config.json", std::string(R"({"values": {"inter_ad_on": "false"}, "fetch": ")") + c.fetch +
-                                             R"(", "throttle_s": 3600})");
+        data.Write("remote_config.json", std::string(R"({"values": {"inter_ad_on": "false"}, "fetch": ")") +
+                                             c.fetch + R"(", "throttle_s": 3600})");
         engine::Engine engine;
         engine::LogCapture capture;
         auto service = std::make_shared<FirebaseServiceVesko>(false);

@@ -14,7 +14,7 @@ using Runtime::AnalyticServices::QueuedMmpService;
 namespace {
 
 class RecordingMmp : public MmpService {
-public:
+  public:
     std::vector<std::string> calls;
     void Init() override { calls.push_back("Init"); }
     std::string GetUserID() override { return "install-1"; }
@@ -23,7 +23,8 @@ public:
         calls.push_back("revenue? " + v.adType);
     }
     void TrackCustomEvent(const std::string& key, std::optional<EventValues> values, bool prefix) override {
-        calls.push_back((prefix ? "af_" : "") + key + (values ? " with " + std::to_string(values->size()) : ""));
+        calls.push_back((prefix ? "af_" : "") + key +
+                        (values ? " with " + std::to_string(values->size()) : ""));
     }
 };
 

@@ -30,7 +30,8 @@ TEST_F(AnalyticsClientTest, EventsKeepTheirParametersInOrderInMemoryAndInTheLogF
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["op"], "event");
     EXPECT_EQ(lines[0]["thread"], "main");
-    EXPECT_EQ(lines[0]["params"], nlohmann::json::parse(R"([["placement","s","Tea Break"],["value","d",0.0012]])"));
+    EXPECT_EQ(lines[0]["params"],
+              nlohmann::json::parse(R"([["placement","s","Tea Break"],["value","d",0.0012]])"));
     EXPECT_EQ(lines[1]["params"], nlohmann::json::array());
     EXPECT_LT(lines[0]["seq"].get<int>(), lines[1]["seq"].get<int>());
 }

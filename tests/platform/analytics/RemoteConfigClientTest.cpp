@@ -16,7 +16,7 @@ using namespace platform::analytics;
 namespace {
 
 class RemoteConfigClientTest : public StandInTest {
-protected:
+  protected:
     RemoteConfigClient& remote() { return AnalyticsClient::Current().remoteConfig(); }
 
     // Fetches and returns the outcome the completion got; fails the test if none came in time.
@@ -82,9 +82,11 @@ TEST_F(RemoteConfigClientTest, WithoutNetworkAFetchFailsWithAnError) {
 }
 
 TEST_F(RemoteConfigClientTest, ValuesAreRemoteOnlyOnceActivatedDefaultsAreDefaultTheRestStatic) {
-    data.Write("remote_config.json", R"({"fetch_latency_s": 0.5, "values": {"inter_ad_capping_time": "45.5"}})");
+    data.Write("remote_config.json",
+               R"({"fetch_latency_s": 0.5, "values": {"inter_ad_capping_time": "45.5"}})");
     bool defaultsSet = false;
-    remote().SetDefaultsAsync({{"inter_ad_capping_time", 120.0}, {"banner_ad_on", true}}, [&] { defaultsSet = true; });
+    remote().SetDefaultsAsync({{"inter_ad_capping_time", 120.0}, {"banner_ad_on", true}},
+                              [&] { defaultsSet = true; });
     EXPECT_FALSE(defaultsSet);
     Frames(1);
     EXPECT_TRUE(defaultsSet);
@@ -114,8 +116,8 @@ TEST_F(RemoteConfigClientTest, EveryCallAndContinuationIsRecordedInOrderOnTheMai
         ops.push_back(r.op);
         EXPECT_EQ(r.thread, "main");
     }
-    EXPECT_EQ(ops, (std::vector<std::string>{"set_defaults", "set_defaults_done", "fetch", "fetch_done", "activate",
-                                             "activate_done", "get_value"}));
+    EXPECT_EQ(ops, (std::vector<std::string>{"set_defaults", "set_defaults_done", "fetch", "fetch_done",
+                                             "activate", "activate_done", "get_value"}));
     auto fetch = AnalyticsClient::Current().recorder().Records("fetch");
     EXPECT_EQ(fetch[0].data["cache_expiration_s"], 0.0);
 }

@@ -17,7 +17,7 @@ using namespace platform::attribution;
 namespace {
 
 class Receiver : public ConversionReceiver {
-public:
+  public:
     std::vector<std::string> calls;
     std::atomic<bool> anyOnMain{false};
     void onConversionDataSuccess(const std::string& t) override { Note("success " + t); }
@@ -25,7 +25,7 @@ public:
     void onAppOpenAttribution(const std::string& t) override { Note("open " + t); }
     void onAppOpenAttributionFailure(const std::string& t) override { Note("open failure " + t); }
 
-private:
+  private:
     void Note(std::string call) {
         if (engine::MainThread::IsMainThread()) anyOnMain = true;
         calls.push_back(std::move(call));
@@ -33,7 +33,7 @@ private:
 };
 
 class AttributionClientTest : public StandInTest {
-protected:
+  protected:
     AttributionClient& client() { return AttributionClient::Current(); }
 };
 
@@ -42,7 +42,8 @@ TEST_F(AttributionClientTest, TheKeysAreRecordedOnlyAsPresent) {
     client().Init("secret-dev-key", "id1234567", nullptr);
     auto init = client().recorder().Records("init");
     ASSERT_EQ(init.size(), 1u);
-    EXPECT_EQ(init[0].data, nlohmann::ordered_json::parse(R"({"dev_key_present":true,"app_id_present":true,"receiver":false})"));
+    EXPECT_EQ(init[0].data, nlohmann::ordered_json::parse(
+                                R"({"dev_key_present":true,"app_id_present":true,"receiver":false})"));
     client().Init("", "", nullptr);
     EXPECT_FALSE(client().recorder().Records("init")[1].data["dev_key_present"].get<bool>());
     const std::string file = data.Read(AttributionClient::kLogFileName);
@@ -61,9 +62,12 @@ TEST_F(AttributionClientTest, EventsAndRevenueAreRecordedWithWhetherTheClientHad
 
     auto events = client().recorder().Records("event");
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].data, nlohmann::ordered_json::parse(
-                                  R"({"name":"af_tutorial_completion","values":[["af_success","success"]],"started":false})"));
-    EXPECT_EQ(events[1].data, nlohmann::ordered_json::parse(R"({"name":"af_inter_displayed","values":null,"started":true})"));
+    EXPECT_EQ(
+        events[0].data,
+        nlohmann::ordered_json::parse(
+            R"({"name":"af_tutorial_completion","values":[["af_success","success"]],"started":false})"));
+    EXPECT_EQ(events[1].data,
+              nlohmann::ordered_json::parse(R"({"name":"af_inter_displayed","values":null,"started":true})"));
     auto revenue = client().recorder().Records("revenue");
     ASSERT_EQ(revenue.size(), 1u);
     EXPECT_EQ(revenue[0].data["mediation_network"], 3);
@@ -131,7 +135,8 @@ TEST_F(AttributionClientTest, NoCallbackReachesAForgottenReceiverOrWhenNoneWasGi
 TEST(AttributionParseTest, CallbackTextParsesOnlyAsAJsonObjectAndNeverThrows) {
     using Map = std::map<std::string, std::string>;
     const std::vector<std::pair<std::string, std::optional<Map>>> cases = {
-        {R"({"af_status":"Organic","is_first_launch":true})", Map{{"af_status", "Organic"}, {"is_first_launch", "true"}}},
+        {R"({"af_status":"Organic","is_first_launch":true})",
+         Map{{"af_status", "Organic"}, {"is_first_launch", "true"}}},
         {R"({"nested":{"a":1}})", Map{{"nested", R"({"a":1})"}}},
         {"[1,2]", std::nullopt},
         {"{broken", std::nullopt},

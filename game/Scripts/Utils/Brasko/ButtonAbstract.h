@@ -10,19 +10,19 @@
 #include "game/Scripts/Managers/Fx/ISoundHandler.h"
 
 class ButtonAbstract : public engine::Component {
-public:
+  public:
     // The button on the same object, found when the component is created.
     engine::Ref<engine::Button> button;
 
     virtual void OnClick() = 0;
 
-protected:
+  protected:
     // A registry service, alive for the whole run; null when the registry has none (the lookup
     // threw, and the engine logged it).
     Tolvarin::Core::Interfaces::ISoundHandler* soundHandler = nullptr;
 
     void Awake() override;
 
-private:
+  private:
     engine::ScopedSubscription clickListener_;
 };

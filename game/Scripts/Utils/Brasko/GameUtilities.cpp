@@ -18,9 +18,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/store/AtomicFile.h"
-#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/events/EventSystem.h"
 
 namespace Brasko {
 namespace {

@@ -8,13 +8,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
-#include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/events/EventHandlers.h"
 
 class PressDetector : public engine::Component,
                       public engine::IPointerDownHandler,
                       public engine::IPointerUpHandler {
-public:
+  public:
     enum class ScaleType { Normal = 0, Sweet = 1 };
 
     // Seconds of unscaled time.
@@ -32,9 +32,9 @@ public:
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     void ScaleTo(engine::Vec3 target, float seconds, engine::Ease ease);
 };

@@ -35,4 +35,6 @@ void PopupScale::ScaleIn() {
         engine::Tweens::Scale(transform(), 0.0f, scaleInTime).SetEase(engine::Ease::InBack).SetUnscaled();
 }
 
-void PopupScale::SweetScaleIn() { ScaleIn(); }
+void PopupScale::SweetScaleIn() {
+    ScaleIn();
+}

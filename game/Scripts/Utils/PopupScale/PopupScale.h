@@ -9,7 +9,7 @@
 #include "engine/tween/Tween.h"
 
 class PopupScale : public engine::Component {
-public:
+  public:
     // The squash target of the springy show.
     engine::Vec3 scaleOutLower{1.08f, 0.95f, 1};
     // Seconds of unscaled time.
@@ -29,9 +29,9 @@ public:
     void ScaleIn();
     void SweetScaleIn();
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     engine::TweenId scaleTween_;
 };

@@ -8,13 +8,20 @@ namespace VeskoSDK::Ads::Core {
 
 std::string_view ToString(AdService::AdType type) {
     switch (type) {
-        case AdService::AdType::reward: return "reward";
-        case AdService::AdType::interstitial: return "interstitial";
-        case AdService::AdType::banner: return "banner";
-        case AdService::AdType::banner_collapsible: return "banner_collapsible";
-        case AdService::AdType::mrec: return "mrec";
-        case AdService::AdType::aoa: return "aoa";
-        case AdService::AdType::native: return "native";
+        case AdService::AdType::reward:
+            return "reward";
+        case AdService::AdType::interstitial:
+            return "interstitial";
+        case AdService::AdType::banner:
+            return "banner";
+        case AdService::AdType::banner_collapsible:
+            return "banner_collapsible";
+        case AdService::AdType::mrec:
+            return "mrec";
+        case AdService::AdType::aoa:
+            return "aoa";
+        case AdService::AdType::native:
+            return "native";
     }
     return "reward";
 }

@@ -23,9 +23,17 @@
 namespace VeskoSDK::Ads::Core {
 
 class AdService {
-public:
+  public:
     // Member names are wire text (the revenue events' "ad_format").
-    enum class AdType { reward = 0, interstitial = 1, banner = 2, banner_collapsible = 3, mrec = 4, aoa = 5, native = 6 };
+    enum class AdType {
+        reward = 0,
+        interstitial = 1,
+        banner = 2,
+        banner_collapsible = 3,
+        mrec = 4,
+        aoa = 5,
+        native = 6
+    };
 
     // The revenue of one paid impression, passed by value from a controller through the manager to
     // analytics and attribution.
@@ -110,7 +118,7 @@ public:
 
     static constexpr int kMaxRetryExponent = 5;
 
-protected:
+  protected:
     void SetIsInit(bool isInit) { isInit_.store(isInit); }
 
     std::atomic<bool> _isScheduleReloadReward{false};
@@ -118,7 +126,7 @@ protected:
     std::atomic<int> _rewardRetryAttempt{0};
     std::atomic<int> _interRetryAttempt{0};
 
-private:
+  private:
     static engine::Task ScheduleReload(std::weak_ptr<AdService*> self, std::atomic<bool>& scheduled,
                                        std::atomic<int>& attempt, bool (AdService::*isReady)(),
                                        void (AdService::*load)());

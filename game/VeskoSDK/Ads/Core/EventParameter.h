@@ -11,7 +11,8 @@ struct EventParameter {
     std::string eventName;   // the parameter's name
     std::string eventValue;  // its value
 
-    EventParameter(std::string name, std::string value) : eventName(std::move(name)), eventValue(std::move(value)) {}
+    EventParameter(std::string name, std::string value)
+        : eventName(std::move(name)), eventValue(std::move(value)) {}
     // The name is the enumeration member's own name.
     EventParameter(ParameterName name, std::string value);
 

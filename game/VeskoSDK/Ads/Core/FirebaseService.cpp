@@ -4,7 +4,8 @@
 
 namespace VeskoSDK::Ads::Core {
 
-void FirebaseService::LogEventFTUE(const std::string& eventName, const std::vector<EventParameter>& parameters) {
+void FirebaseService::LogEventFTUE(const std::string& eventName,
+                                   const std::vector<EventParameter>& parameters) {
     auto& prefs = engine::PreferenceStore::Main();
     if (prefs.HasKey(eventName)) return;
     if (LogEvent(eventName, parameters)) prefs.SetInt(eventName, 1);

@@ -20,7 +20,7 @@
 namespace VeskoSDK::Ads::Core {
 
 class FirebaseService : public std::enable_shared_from_this<FirebaseService> {
-public:
+  public:
     virtual ~FirebaseService() = default;
 
     // The service in use: set by AnalyticController, cleared when it is destroyed. Null before.
@@ -41,7 +41,8 @@ public:
     virtual void Init() = 0;
     // Returns false when the client failed (already logged); callers may ignore the answer.
     virtual bool LogEvent(const std::string& eventName, const std::vector<EventParameter>& parameters) = 0;
-    virtual void LogAdEvent(const std::string& eventName, const std::string& placement, const std::string& error) = 0;
+    virtual void LogAdEvent(const std::string& eventName, const std::string& placement,
+                            const std::string& error) = 0;
     virtual void LogAdPaidEvent(AdService::AdValue adValue) = 0;
     virtual void LogAdNonDeterminePaidEvent(AdService::AdValueNonDetermine adValue) = 0;
     // The live record when T is the record type the service keeps; otherwise null (logged).
@@ -54,14 +55,14 @@ public:
     // store under its own name (only once a send went through).
     void LogEventFTUE(const std::string& eventName, const std::vector<EventParameter>& parameters);
 
-protected:
+  protected:
     virtual void* RemoteConfigAs(const std::type_info& type) = 0;
 
     std::atomic<bool> isInit_{false};
     std::atomic<bool> isFetchSuccess_{false};
     std::atomic<bool> hasFetchedRemoteConfigs_{false};
 
-private:
+  private:
     static inline std::atomic<FirebaseService*> instance_{nullptr};
 };
 

@@ -6,7 +6,7 @@
 namespace VeskoSDK::Ads::Core {
 
 class IAOAProvider {
-public:
+  public:
     virtual ~IAOAProvider() = default;
     virtual void LoadAOA() = 0;
     virtual void ShowAOA() = 0;

@@ -28,7 +28,8 @@ void AdManager::Awake() {
     analytics->InitFirebaseBody();
     _firebaseService = analytics->GetFirebaseService();
     // After the controller's own handler, which InitFirebaseBody subscribed first.
-    remoteConfigUpdate_ = _firebaseService->onRemoteConfigUpdate.Subscribe([this] { OnFirebaseRemoteConfigUpdate(); });
+    remoteConfigUpdate_ =
+        _firebaseService->onRemoteConfigUpdate.Subscribe([this] { OnFirebaseRemoteConfigUpdate(); });
     _firebaseService->Init();
     _remoteConfig = _firebaseService->GetRemoteConfig<FirebaseServices::RemoteConfig>();
 }
@@ -48,13 +49,16 @@ void AdManager::Init() {
     StartAdNetworks();
 }
 
-void AdManager::TrackMmpEvent(const std::string& eventKey, AnalyticServices::MmpService::EventValues eventValues) {
+void AdManager::TrackMmpEvent(const std::string& eventKey,
+                              AnalyticServices::MmpService::EventValues eventValues) {
     auto* analytics = _analyticController.Get();
     auto mmp = _mmpService ? _mmpService : (analytics ? analytics->GetMmpService() : nullptr);
     if (mmp) mmp->TrackCustomEvent(eventKey, std::move(eventValues), true);
 }
 
-float AdManager::ConvertDpToPixel(float dp) { return engine::Screen::dpi() / 160.0f * dp; }
+float AdManager::ConvertDpToPixel(float dp) {
+    return engine::Screen::dpi() / 160.0f * dp;
+}
 
 // ---- Advert operations without an advert network ------------------------------------------------
 // No network controller exists in this build, so IsInit stays false and every operation answers as
@@ -66,29 +70,46 @@ void AdManager::StartAdNetworks() {
     engine::Log::Info("AdManager: no advert network in this build; adverts stay unavailable");
 }
 
-void AdManager::ShowInterstitial(std::function<void()> /*successCallback*/, std::function<void()> failCallback,
-                                 const std::string& /*placement*/, bool /*isIgnorCappingTime*/) {
+void AdManager::ShowInterstitial(std::function<void()> /*successCallback*/,
+                                 std::function<void()> failCallback, const std::string& /*placement*/,
+                                 bool /*isIgnorCappingTime*/) {
     if (failCallback) failCallback();
 }
-bool AdManager::CanShowInterAds() const { return false; }
-bool AdManager::IsInterstitialReady() const { return false; }
+bool AdManager::CanShowInterAds() const {
+    return false;
+}
+bool AdManager::IsInterstitialReady() const {
+    return false;
+}
 void AdManager::ShowReward(std::function<void()> /*successCallback*/, std::function<void()> /*failCallback*/,
                            const std::string& /*placement*/, const std::string& /*reward*/) {}
-bool AdManager::IsRewardReady() const { return false; }
+bool AdManager::IsRewardReady() const {
+    return false;
+}
 void AdManager::ShowNormalBanner() {}
 void AdManager::HideNormalBanner() {}
 void AdManager::StopBanner() {}
-bool AdManager::BannerIsShow() const { return false; }
+bool AdManager::BannerIsShow() const {
+    return false;
+}
 void AdManager::ShowBottomMrec() {}
 void AdManager::HideMrec() {}
 void AdManager::UndoMrecState() {}
 void AdManager::ResetMrec() {}
-bool AdManager::IsMrecShowing() const { return false; }
-bool AdManager::IsMrecReady() const { return false; }
+bool AdManager::IsMrecShowing() const {
+    return false;
+}
+bool AdManager::IsMrecReady() const {
+    return false;
+}
 void AdManager::ShowAoa() {}
 void AdManager::ShowAoaIgnorRemoteValue() {}
-bool AdManager::IsAoaReady() const { return false; }
-bool AdManager::CanShowAoaResume() const { return false; }
+bool AdManager::IsAoaReady() const {
+    return false;
+}
+bool AdManager::CanShowAoaResume() const {
+    return false;
+}
 void AdManager::BlockAoaWhenBackApp() {}
 
 }  // namespace VeskoSDK::Ads::Runtime

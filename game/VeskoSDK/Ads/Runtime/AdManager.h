@@ -23,7 +23,7 @@
 namespace VeskoSDK::Ads::Runtime {
 
 class AdManager : public engine::Component {
-public:
+  public:
     // The single manager (empty before one is created and once it is destroyed).
     static AdManager* Instance() { return instance_.Get(); }
 
@@ -72,10 +72,10 @@ public:
     // high.
     static float ConvertDpToPixel(float dp);
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void OnFirebaseRemoteConfigUpdate();
     void StartAdNetworks();
 

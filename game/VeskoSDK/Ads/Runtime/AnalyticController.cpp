@@ -29,7 +29,8 @@ void AnalyticController::InitMmpServiceBody() {
     auto* holder = _appsflyerObjectScripObj.Get();
     auto* appsflyer = holder ? holder->GetComponent<AnalyticServices::AppsflyerObject>() : nullptr;
     if (!appsflyer) {
-        engine::Log::Error("Attribution cannot start: no AppsflyerObject on the analytics controller's object");
+        engine::Log::Error(
+            "Attribution cannot start: no AppsflyerObject on the analytics controller's object");
         return;
     }
     _mmpService->Attach(std::make_shared<AnalyticServices::AppsflyerController>(appsflyer));

@@ -21,7 +21,7 @@ class SceneObject;
 namespace VeskoSDK::Ads::Runtime {
 
 class AnalyticController : public engine::Component {
-public:
+  public:
     // The first controller created (empty once it is destroyed).
     static AnalyticController* Instance() { return instance_.Get(); }
 
@@ -39,11 +39,11 @@ public:
     // The live remote-config record (null before InitFirebaseBody).
     FirebaseServices::RemoteConfig* RemoteConfig() const { return remoteConfig_; }
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     static inline engine::Ref<AnalyticController> instance_;
 
     std::shared_ptr<AnalyticServices::QueuedMmpService> _mmpService =

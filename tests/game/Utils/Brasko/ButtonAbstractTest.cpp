@@ -7,8 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/ui/widgets/Button.h"
 #include "engine/ui/UiTestScene.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/Scripts/Managers/Fx/ISoundHandler.h"
 #include "game/Scripts/Utils/Brasko/ButtonAbstract.h"
 #include "game/Scripts/Utils/ServiceContainer/ServiceContainer.h"
@@ -19,7 +19,7 @@ using Tolvarin::Core::Interfaces::ISoundHandler;
 namespace {
 
 class RecordingSound : public ISoundHandler {
-public:
+  public:
     std::vector<std::pair<std::string, float>> played;
     bool SoundOn() const override { return true; }
     void SetSoundOn(bool) override {}
@@ -32,7 +32,7 @@ public:
 
 // A HUD button as the game writes them: the click sound first, then its own work.
 class CountingButton : public ButtonAbstract {
-public:
+  public:
     int clicks = 0;
     ISoundHandler* sound() const { return soundHandler; }
     void OnClick() override {
@@ -42,7 +42,7 @@ public:
 };
 
 class ButtonAbstractTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Resources::ClearCache(); }
     void TearDown() override { Resources::ClearCache(); }
 

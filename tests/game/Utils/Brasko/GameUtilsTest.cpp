@@ -58,12 +58,12 @@ TEST_P(IndexOfDrawTest, PicksTheFirstEntryWhoseRunningSumReachesTheDraw) {
     EXPECT_EQ(log.CountAt(engine::LogLevel::Error), GetParam().reported ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IndexOfDrawTest,
-    ::testing::Values(DrawCase{0, 0}, DrawCase{0.25, 0}, DrawCase{0.2500001, 1}, DrawCase{0.4699999, 1},
-                      DrawCase{0.47, 2}, DrawCase{0.9, 4}, DrawCase{0.9000001, 5}, DrawCase{0.99, 7},
-                      DrawCase{1, 7}, DrawCase{1.5, 7, true},
-                      DrawCase{std::numeric_limits<double>::quiet_NaN(), 7, true}));
+INSTANTIATE_TEST_SUITE_P(Cases, IndexOfDrawTest,
+                         ::testing::Values(DrawCase{0, 0}, DrawCase{0.25, 0}, DrawCase{0.2500001, 1},
+                                           DrawCase{0.4699999, 1}, DrawCase{0.47, 2}, DrawCase{0.9, 4},
+                                           DrawCase{0.9000001, 5}, DrawCase{0.99, 7}, DrawCase{1, 7},
+                                           DrawCase{1.5, 7, true},
+                                           DrawCase{std::numeric_limits<double>::quiet_NaN(), 7, true}));
 
 class GameUtilsTest : public ::testing::Test {
   protected:

@@ -18,10 +18,12 @@ struct SquashCase {
     PressDetector::ScaleType scaleType;
     Vec3 squash;  // the press target it must pick
 };
-void PrintTo(const SquashCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SquashCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PressDetectorGesture : public ::testing::TestWithParam<SquashCase> {
-protected:
+  protected:
     void ExpectScale(Vec3 expected, const char* when) {
         Vec3 s = element->localScale();
         EXPECT_NEAR(s.x, expected.x, 1e-4f) << when;
@@ -77,10 +79,10 @@ TEST_P(PressDetectorGesture, SquashesOnPressAndSnapsBeforeEachNewMotion) {
 
 INSTANTIATE_TEST_SUITE_P(
     ScaleTypes, PressDetectorGesture,
-    ::testing::Values(SquashCase{"Sweet", PressDetector::ScaleType::Sweet, {1.25f, 0.85f, 1}},
-                      SquashCase{"Normal", PressDetector::ScaleType::Normal, {1.1f, 1.1f, 1.1f}},
-                      SquashCase{"AnyOtherValueIsSweet", static_cast<PressDetector::ScaleType>(2),
-                                 {1.25f, 0.85f, 1}}),
+    ::testing::Values(
+        SquashCase{"Sweet", PressDetector::ScaleType::Sweet, {1.25f, 0.85f, 1}},
+        SquashCase{"Normal", PressDetector::ScaleType::Normal, {1.1f, 1.1f, 1.1f}},
+        SquashCase{"AnyOtherValueIsSweet", static_cast<PressDetector::ScaleType>(2), {1.25f, 0.85f, 1}}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

@@ -30,9 +30,13 @@ struct ScaleCase {
     std::vector<std::pair<int, Op>> ops;  // (frame, operation)
     std::vector<Probe> probes;
 };
-void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-Vec3 Uniform(float s) { return {s, s, s}; }
+Vec3 Uniform(float s) {
+    return {s, s, s};
+}
 // A tween from `from` to `to` with `ease`, `frames` of its 18 frames (0.3 s) in.
 Vec3 Along(Vec3 from, Vec3 to, Ease ease, int frames, int of = 18) {
     return Lerp(from, to, EaseValue(ease, static_cast<float>(frames) / of));
@@ -53,10 +57,18 @@ TEST_P(PopupScaleTiming, MovesThePanel) {
     for (int frame = 0; frame <= c.probes.back().frame; ++frame) {
         for (; nextOp < c.ops.size() && c.ops[nextOp].first == frame; ++nextOp) {
             switch (c.ops[nextOp].second) {
-                case Op::ScaleOut: pop->ScaleOut(); break;
-                case Op::SweetScaleOut: pop->SweetScaleOut(); break;
-                case Op::ScaleIn: pop->ScaleIn(); break;
-                case Op::SweetScaleIn: pop->SweetScaleIn(); break;
+                case Op::ScaleOut:
+                    pop->ScaleOut();
+                    break;
+                case Op::SweetScaleOut:
+                    pop->SweetScaleOut();
+                    break;
+                case Op::ScaleIn:
+                    pop->ScaleIn();
+                    break;
+                case Op::SweetScaleIn:
+                    pop->SweetScaleIn();
+                    break;
                 case Op::Reenable:
                     panel->SetActive(false);
                     panel->SetActive(true);
@@ -82,42 +94,59 @@ const Vec3 kLower{1.08f, 0.95f, 1};
 INSTANTIATE_TEST_SUITE_P(
     Panels, PopupScaleTiming,
     ::testing::Values(
-        ScaleCase{"ScaleOutSnapsToHalfThenGrows", 0, false,
+        ScaleCase{"ScaleOutSnapsToHalfThenGrows",
+                  0,
+                  false,
                   {{0, Op::ScaleOut}},
                   {{0, kHalf}, {9, Along(kHalf, kFull, Ease::OutBack, 9)}, {18, kFull}, {30, kFull}}},
-        ScaleCase{"ScaleOutDelayHoldsHalfSizeThenGrows", 0.5f, false,
-                  {{0, Op::ScaleOut}},
-                  {{0, kHalf},
-                   {29, kHalf},
-                   {30, kHalf},
-                   {39, Along(kHalf, kFull, Ease::OutBack, 9)},
-                   {48, kFull}}},
-        ScaleCase{"SweetScaleOutSquashesThenSpringsBack", 0, false,
+        ScaleCase{
+            "ScaleOutDelayHoldsHalfSizeThenGrows",
+            0.5f,
+            false,
+            {{0, Op::ScaleOut}},
+            {{0, kHalf}, {29, kHalf}, {30, kHalf}, {39, Along(kHalf, kFull, Ease::OutBack, 9)}, {48, kFull}}},
+        ScaleCase{"SweetScaleOutSquashesThenSpringsBack",
+                  0,
+                  false,
                   {{0, Op::SweetScaleOut}},
                   {{0, kFull},
                    {3, Along(kFull, kLower, Ease::Linear, 3, 6)},
                    {6, kLower},
                    {36, Along(kLower, kFull, Ease::OutElastic, 30, 60)},
                    {66, kFull}}},
-        ScaleCase{"ScaleInShrinksFromWhereItIs", 0, false,
+        ScaleCase{"ScaleInShrinksFromWhereItIs",
+                  0,
+                  false,
                   {{0, Op::ScaleIn}},
                   {{0, kFull}, {9, Along(kFull, kNone, Ease::InBack, 9)}, {18, kNone}}},
-        ScaleCase{"SweetScaleInIsScaleIn", 0, false,
+        ScaleCase{"SweetScaleInIsScaleIn",
+                  0,
+                  false,
                   {{0, Op::SweetScaleIn}},
                   {{9, Along(kFull, kNone, Ease::InBack, 9)}, {18, kNone}}},
-        ScaleCase{"ScaleInDuringScaleOutEndsHidden", 0, false,
+        ScaleCase{"ScaleInDuringScaleOutEndsHidden",
+                  0,
+                  false,
                   {{0, Op::ScaleOut}, {9, Op::ScaleIn}},
                   {{9, Along(kHalf, kFull, Ease::OutBack, 9)}, {27, kNone}, {40, kNone}}},
-        ScaleCase{"ScaleOutDuringScaleInEndsShown", 0, false,
+        ScaleCase{"ScaleOutDuringScaleInEndsShown",
+                  0,
+                  false,
                   {{0, Op::ScaleIn}, {9, Op::ScaleOut}},
                   {{9, kHalf}, {27, kFull}, {40, kFull}}},
-        ScaleCase{"ScaleInDuringTheDelayEndsHidden", 0.5f, false,
+        ScaleCase{"ScaleInDuringTheDelayEndsHidden",
+                  0.5f,
+                  false,
                   {{0, Op::ScaleOut}, {6, Op::ScaleIn}},
                   {{24, kNone}, {60, kNone}}},
-        ScaleCase{"EnablingShowsWhenAsked", 0, true,
+        ScaleCase{"EnablingShowsWhenAsked",
+                  0,
+                  true,
                   {{0, Op::ScaleIn}, {18, Op::Reenable}},
                   {{18, kHalf}, {36, kFull}}},
-        ScaleCase{"EnablingDoesNothingOtherwise", 0, false,
+        ScaleCase{"EnablingDoesNothingOtherwise",
+                  0,
+                  false,
                   {{0, Op::ScaleIn}, {18, Op::Reenable}},
                   {{18, kNone}, {36, kNone}}}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });

@@ -10,10 +10,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/widgets/Button.h"
 #include "engine/ui/canvas/FadeGroup.h"
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/Scripts/Runtime/UI/Popups/WriterEffect.h"
 #include "game/Scripts/Utils/UIHandler.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/layout/LayoutRebuilder.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 #include "game/Scripts/Runtime/UI/Board/ElementCard.h"
 
 namespace Tolvarin::Runtime::UI::UnlockedElementList {

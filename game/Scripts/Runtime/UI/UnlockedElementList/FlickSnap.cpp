@@ -1,8 +1,8 @@
 #include "game/Scripts/Runtime/UI/UnlockedElementList/FlickSnap.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/events/PointerEventData.h"
 #include "game/Scripts/Runtime/UI/UnlockedElementList/ListPaging.h"
 
 namespace Tolvarin::Runtime::UI {

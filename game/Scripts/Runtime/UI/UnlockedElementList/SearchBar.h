@@ -11,9 +11,9 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/InputField.h"
-#include "engine/ui/canvas/RectTransform.h"
 
 namespace engine {
 class Camera;

@@ -1,8 +1,8 @@
 #include "game/Scripts/Runtime/UI/UnlockedElementList/UnlockedElementHandle.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
 #include "game/Scripts/Managers/SortModeManager.h"
 #include "game/Scripts/Runtime/Category/CategoryPack.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"

@@ -15,7 +15,7 @@ class AttributionClient;
 namespace VeskoSDK::Ads::Runtime::AnalyticServices {
 
 class AppsflyerController : public MmpService {
-public:
+  public:
     // Uses the current engine's attribution client (main thread).
     explicit AppsflyerController(AppsflyerObject* appsFlyerObjectScript);
 
@@ -28,10 +28,11 @@ public:
 
     static platform::attribution::MediationNetworkCode GetMediationType(Core::MediationNetwork network);
 
-private:
-    void LogRevenue(const std::string& adPlatformName, Core::MediationNetwork adPlatform, const std::string& adNetwork,
-                    const std::string& adIdentifier, const std::string& adFormat, const std::string& placement,
-                    double value, const std::string& currency);
+  private:
+    void LogRevenue(const std::string& adPlatformName, Core::MediationNetwork adPlatform,
+                    const std::string& adNetwork, const std::string& adIdentifier,
+                    const std::string& adFormat, const std::string& placement, double value,
+                    const std::string& currency);
 
     engine::Ref<AppsflyerObject> _appsFlyerObjectScript;
     platform::attribution::AttributionClient& client_;

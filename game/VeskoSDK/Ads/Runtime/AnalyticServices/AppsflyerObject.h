@@ -16,7 +16,7 @@ class AttributionClient;
 namespace VeskoSDK::Ads::Runtime::AnalyticServices {
 
 class AppsflyerObject : public engine::Component, public platform::attribution::ConversionReceiver {
-public:
+  public:
     std::string devKey;
     std::string appID;
     std::string UWPAppID;    // not read
@@ -32,11 +32,11 @@ public:
     void onAppOpenAttribution(const std::string& attributionData) override;
     void onAppOpenAttributionFailure(const std::string& error) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     platform::attribution::AttributionClient* client_ = nullptr;
 };
 

@@ -11,7 +11,7 @@
 namespace VeskoSDK::Ads::Runtime::AnalyticServices {
 
 class MmpService {
-public:
+  public:
     using EventValues = std::map<std::string, std::string>;
 
     virtual ~MmpService() = default;

@@ -6,7 +6,7 @@
 namespace VeskoSDK::Ads::Runtime::AnalyticServices {
 
 class MmpServiceDummy : public MmpService {
-public:
+  public:
     void Init() override {}
     std::string GetUserID() override { return {}; }
     void TrackAdEvent(Core::AdService::AdValue) override {}

@@ -29,8 +29,10 @@ size_t QueuedMmpService::QueuedCount() const {
 
 void QueuedMmpService::Forward(std::function<void(MmpService&)> call) {
     std::lock_guard lock(mutex_);
-    if (target_) call(*target_);
-    else queued_.push_back(std::move(call));
+    if (target_)
+        call(*target_);
+    else
+        queued_.push_back(std::move(call));
 }
 
 void QueuedMmpService::Init() {

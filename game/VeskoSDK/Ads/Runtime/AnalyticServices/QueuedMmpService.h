@@ -15,7 +15,7 @@
 namespace VeskoSDK::Ads::Runtime::AnalyticServices {
 
 class QueuedMmpService : public MmpService {
-public:
+  public:
     // A second Attach is ignored (logged): the first real service stays.
     void Attach(std::shared_ptr<MmpService> service);
     bool IsAttached() const;
@@ -28,7 +28,7 @@ public:
     void TrackCustomEvent(const std::string& eventKey, std::optional<EventValues> eventValues,
                           bool isCustomEventKey) override;
 
-private:
+  private:
     void Forward(std::function<void(MmpService&)> call);
 
     mutable std::mutex mutex_;

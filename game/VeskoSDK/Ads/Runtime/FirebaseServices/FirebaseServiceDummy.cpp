@@ -11,7 +11,8 @@ void FirebaseServiceDummy::Init() {
     hasFetchedRemoteConfigs_.store(true);
 }
 
-bool FirebaseServiceDummy::LogEvent(const std::string& eventName, const std::vector<Core::EventParameter>& parameters) {
+bool FirebaseServiceDummy::LogEvent(const std::string& eventName,
+                                    const std::vector<Core::EventParameter>& parameters) {
     engine::Log::Info("Ay yo this event is event is logged: {}", eventName);
     for (const auto& p : parameters) engine::Log::Info("{}: {}", p.eventName, p.eventValue);
     return true;

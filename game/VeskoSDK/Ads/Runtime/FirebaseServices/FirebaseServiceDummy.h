@@ -9,18 +9,19 @@
 namespace VeskoSDK::Ads::Runtime::FirebaseServices {
 
 class FirebaseServiceDummy : public Core::FirebaseService {
-public:
+  public:
     // Reports the defaults as fetched (HasFetchedRemoteConfigs) without a fetch (IsFetchSuccess stays false).
     void Init() override;
     bool LogEvent(const std::string& eventName, const std::vector<Core::EventParameter>& parameters) override;
-    void LogAdEvent(const std::string& eventName, const std::string& placement, const std::string& error) override;
+    void LogAdEvent(const std::string& eventName, const std::string& placement,
+                    const std::string& error) override;
     void LogAdPaidEvent(Core::AdService::AdValue adValue) override;
     void LogAdNonDeterminePaidEvent(Core::AdService::AdValueNonDetermine adValue) override;
 
-protected:
+  protected:
     void* RemoteConfigAs(const std::type_info& type) override;
 
-private:
+  private:
     RemoteConfig _remoteConfig;
 };
 

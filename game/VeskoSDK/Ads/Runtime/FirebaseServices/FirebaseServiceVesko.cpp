@@ -39,12 +39,17 @@ FirebaseServiceVesko::FirebaseServiceVesko(bool /*shouldUseCacheRemote*/)
 void FirebaseServiceVesko::CreateDefaultConfig() {
     _remoteConfig = RemoteConfig{};
     for (const auto& field : RemoteConfig::Fields()) {
-        std::visit(Overloaded{
-                       [&](float RemoteConfig::*m) { _remoteConfigMap.emplace_back(field.key, double{_remoteConfig.*m}); },
-                       [&](bool RemoteConfig::*m) { _remoteConfigMap.emplace_back(field.key, _remoteConfig.*m); },
-                       [&](std::string RemoteConfig::*m) { _remoteConfigMap.emplace_back(field.key, _remoteConfig.*m); },
-                   },
-                   field.member);
+        std::visit(
+            Overloaded{
+                [&](float RemoteConfig::*m) {
+                    _remoteConfigMap.emplace_back(field.key, double{_remoteConfig.*m});
+                },
+                [&](bool RemoteConfig::*m) { _remoteConfigMap.emplace_back(field.key, _remoteConfig.*m); },
+                [&](std::string RemoteConfig::*m) {
+                    _remoteConfigMap.emplace_back(field.key, _remoteConfig.*m);
+                },
+            },
+            field.member);
     }
 }
 
@@ -61,7 +66,8 @@ void FirebaseServiceVesko::Init() {
 // On the client's worker thread.
 void FirebaseServiceVesko::OnDependencyStatus(DependencyStatus status) {
     if (status != DependencyStatus::Available) {
-        engine::Log::Error("Could not resolve all Firebase dependencies: {}", platform::analytics::ToString(status));
+        engine::Log::Error("Could not resolve all Firebase dependencies: {}",
+                           platform::analytics::ToString(status));
         return;
     }
     client_.SetAnalyticsCollectionEnabled(true);
@@ -80,9 +86,12 @@ void FirebaseServiceVesko::FetchDataAsync() {
 }
 
 void FirebaseServiceVesko::FetchComplete(TaskOutcome outcome) {
-    if (outcome == TaskOutcome::Cancelled) engine::Log::Info("Fetch canceled.");
-    else if (outcome == TaskOutcome::Faulted) engine::Log::Info("Fetch encountered an error.");
-    else engine::Log::Info("Fetch completed successfully!");
+    if (outcome == TaskOutcome::Cancelled)
+        engine::Log::Info("Fetch canceled.");
+    else if (outcome == TaskOutcome::Faulted)
+        engine::Log::Info("Fetch encountered an error.");
+    else
+        engine::Log::Info("Fetch completed successfully!");
 
     const auto info = client_.remoteConfig().Info();
     switch (info.lastFetchStatus) {
@@ -115,7 +124,8 @@ void FirebaseServiceVesko::ApplyActivatedValues() {
                     [&](float RemoteConfig::*m) {
                         const double read = value.AsDouble();
                         if (!std::isfinite(read) || std::fabs(read) > std::numeric_limits<float>::max())
-                            throw std::out_of_range(fmt::format("'{}' does not fit a float", value.AsString()));
+                            throw std::out_of_range(
+                                fmt::format("'{}' does not fit a float", value.AsString()));
                         const auto narrowed = static_cast<float>(read);
                         _remoteConfig.*m = narrowed;
                         return fmt::format("{}", narrowed);
@@ -155,7 +165,8 @@ engine::Task FirebaseServiceVesko::RefetchWhenOnline(std::weak_ptr<FirebaseServi
     }
 }
 
-bool FirebaseServiceVesko::LogEvent(const std::string& eventName, const std::vector<Core::EventParameter>& parameters) {
+bool FirebaseServiceVesko::LogEvent(const std::string& eventName,
+                                    const std::vector<Core::EventParameter>& parameters) {
     std::vector<Parameter> wire;
     if (parameters.empty()) wire.push_back({"empty", std::string("empty")});
     for (const auto& p : parameters) wire.push_back({p.eventName, p.eventValue});
@@ -171,9 +182,12 @@ bool FirebaseServiceVesko::LogEvent(const std::string& eventName, const std::vec
 void FirebaseServiceVesko::LogAdEvent(const std::string& eventName, const std::string& placement,
                                       const std::string& error) {
     try {
-        if (!placement.empty()) client_.LogEvent(eventName, {{"placement", placement}, {"error", error}});
-        else if (error.empty()) client_.LogEvent(eventName, {{"placement", placement}});
-        else client_.LogEvent(eventName);
+        if (!placement.empty())
+            client_.LogEvent(eventName, {{"placement", placement}, {"error", error}});
+        else if (error.empty())
+            client_.LogEvent(eventName, {{"placement", placement}});
+        else
+            client_.LogEvent(eventName);
     } catch (const std::exception& e) {
         engine::Log::Error("Analytics event {} was not sent: {}", eventName, e.what());
     }

@@ -21,7 +21,7 @@
 namespace VeskoSDK::Ads::Runtime::FirebaseServices {
 
 class FirebaseServiceVesko : public Core::FirebaseService {
-public:
+  public:
     // `shouldUseCacheRemote` is kept for its callers; nothing reads it. Uses the current engine's
     // analytics client.
     explicit FirebaseServiceVesko(bool shouldUseCacheRemote);
@@ -32,7 +32,8 @@ public:
     bool LogEvent(const std::string& eventName, const std::vector<Core::EventParameter>& parameters) override;
     // With a placement: "placement" and "error"; without one: "placement" alone when there is no
     // error either, and no parameters at all when there is.
-    void LogAdEvent(const std::string& eventName, const std::string& placement, const std::string& error) override;
+    void LogAdEvent(const std::string& eventName, const std::string& placement,
+                    const std::string& error) override;
     // "ad_impression" with seven parameters; "value" is the only number and "currency" always "USD".
     void LogAdPaidEvent(Core::AdService::AdValue adValue) override;
     void LogAdNonDeterminePaidEvent(Core::AdService::AdValueNonDetermine adValue) override;
@@ -41,17 +42,17 @@ public:
     // while one such refetch already waits. Nothing in the game starts it.
     void SchedulingRefetchRemote();
 
-protected:
+  protected:
     void* RemoteConfigAs(const std::type_info& type) override;
 
-private:
+  private:
     void CreateDefaultConfig();
     void OnDependencyStatus(platform::analytics::DependencyStatus status);
     void FetchDataAsync();
     void FetchComplete(platform::analytics::TaskOutcome outcome);
     void ApplyActivatedValues();
-    void SendRevenue(std::string adPlatform, std::string adSource, std::string adUnitName, std::string adFormat,
-                     std::string placement, double value);
+    void SendRevenue(std::string adPlatform, std::string adSource, std::string adUnitName,
+                     std::string adFormat, std::string placement, double value);
     std::weak_ptr<FirebaseServiceVesko> Weak();
     static engine::Task RefetchWhenOnline(std::weak_ptr<FirebaseServiceVesko> weak);
 

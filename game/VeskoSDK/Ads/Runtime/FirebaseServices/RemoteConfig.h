@@ -31,7 +31,7 @@
 namespace VeskoSDK::Ads::Runtime::FirebaseServices {
 
 class RemoteConfig {
-public:
+  public:
 #define VESKO_REMOTE_CONFIG_DECLARE(key, kind, value) kind key = value;
     VESKO_REMOTE_CONFIG_FIELDS(VESKO_REMOTE_CONFIG_DECLARE)
 #undef VESKO_REMOTE_CONFIG_DECLARE

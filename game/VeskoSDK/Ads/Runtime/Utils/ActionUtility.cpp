@@ -30,7 +30,8 @@ engine::Task RunOnMainThread(std::function<void()> action, bool suppressError) {
 
 }  // namespace
 
-void ActionUtility::StartActionDelay(std::function<void()> action, float delaySecs, engine::CancellationToken ct) {
+void ActionUtility::StartActionDelay(std::function<void()> action, float delaySecs,
+                                     engine::CancellationToken ct) {
     RunAfter(std::move(action), delaySecs, std::move(ct));
 }
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/UiTestScene.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "game/Scripts/Runtime/UI/AvoidElement/AvoidArea.h"
 #include "game/Scripts/Runtime/UI/AvoidElement/AvoidAreaHandler.h"
 #include "game/Scripts/Runtime/UI/AvoidElement/IgnorBottomMrecArea.h"

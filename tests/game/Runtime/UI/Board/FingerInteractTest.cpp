@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/UiTestScene.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "game/Elements/CatalogueFixture.h"
 #include "game/Scripts/Runtime/UI/Board/ElementCard.h"
 #include "game/Scripts/Runtime/UI/Board/ElementEntity.h"

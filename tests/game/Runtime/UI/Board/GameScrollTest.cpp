@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/events/PointerEventData.h"
+#include "engine/ui/UiTestScene.h"
 #include "engine/ui/canvas/RectMask.h"
 #include "engine/ui/canvas/RectTransform.h"
-#include "engine/ui/UiTestScene.h"
+#include "engine/ui/events/PointerEventData.h"
 #include "game/Scripts/Runtime/UI/Board/GameScroll.h"
 
 namespace {

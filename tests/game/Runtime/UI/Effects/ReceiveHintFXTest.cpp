@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiTestScene.h"
 #include "engine/ui/canvas/FadeGroup.h"
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/effects/UIParticles.h"
-#include "engine/ui/UiTestScene.h"
 #include "game/Scripts/Managers/Fx/ISoundHandler.h"
 #include "game/Scripts/Runtime/UI/Effects/ReceiveHintFX.h"
 #include "game/Scripts/Utils/ServiceContainer/ServiceContainer.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiTestScene.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/Text.h"
-#include "engine/ui/UiTestScene.h"
 #include "game/Scripts/Runtime/UI/Popups/WriterEffect.h"
 
 namespace {

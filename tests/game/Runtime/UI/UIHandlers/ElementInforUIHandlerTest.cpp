@@ -6,11 +6,11 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiTestScene.h"
 #include "engine/ui/canvas/FadeGroup.h"
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/Text.h"
-#include "engine/ui/UiTestScene.h"
 #include "game/Runtime/UI/UIHandlers/RevealTestWorld.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
 #include "game/Scripts/Runtime/UI/UIHandlers/ElementInforUIHandler.h"

@@ -1,8 +1,8 @@
 #include <ostream>
 #include <string>
 
-#include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "game/Runtime/UI/UnlockedElementList/ListTestWorld.h"
 

@@ -3,10 +3,10 @@
 
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/tween/Ease.h"
-#include "engine/ui/widgets/Button.h"
 #include "engine/ui/canvas/Image.h"
-#include "engine/ui/widgets/InputField.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/InputField.h"
 #include "game/Runtime/UI/UnlockedElementList/ListTestWorld.h"
 #include "game/Scripts/Runtime/UI/UnlockedElementList/SearchBar.h"
 
