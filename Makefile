@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 
-.PHONY: deps configure build run test asan-test bench clean
+.PHONY: deps configure build run test asan-test bench format format-check clean
 
 deps:
 	@scripts/install-deps
@@ -34,6 +34,13 @@ bench: deps
 	@cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DELEMENTS_TESTS=OFF >/dev/null
 	@cmake --build build-release -j $(JOBS)
 	@for b in build-release/bench/bench_*; do $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+
+# Formatting: the check CI runs, and the fix.
+format-check: deps
+	@scripts/check-format
+
+format: deps
+	@scripts/check-format --fix
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-release
