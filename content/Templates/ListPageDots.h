@@ -1,6 +1,7 @@
 #pragma once
-// A row of dots under the list demo's pages, the page in view filled in. Each dot is an Indicator
-// whose "Current" child marks the page in view; the row follows the list every frame.
+// A row of dots under a paged card list (the main scene's tray and the list demo), the page in view filled
+// in. Each dot is an Indicator whose "Current" child marks the page in view; the row follows the list every
+// frame.
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Names the image an element widget shows when it has nothing better; nothing reads it today.
+// Names the image an element widget shows when it has nothing better (no widget reads it at present).
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

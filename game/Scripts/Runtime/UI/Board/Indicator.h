@@ -1,5 +1,5 @@
 #pragma once
-// A marker that shows a child object while its owner is the current one; nothing calls it today.
+// A marker that shows a child object while its owner is the current one (the page dots of a paged list).
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -1,5 +1,6 @@
 #pragma once
-// A pause of one second of game time in the popup queue, with order 0. Nothing produces it today.
+// A pause of one second of game time in the popup queue, with order 0. No producer queues it at present; the
+// queue handles it like any other.
 
 #include "game/Scripts/Core/Interfaces/ICommand.h"
 

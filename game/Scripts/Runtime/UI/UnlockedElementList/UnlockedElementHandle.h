@@ -2,7 +2,7 @@
 // The board's side list of discovered elements: one page per cell of a horizontal recycling list,
 // `cellViewMaxElement` columns by three rows of cards, restricted to the scene's current category and
 // to the search text, in the player's sort order. The pages are rebuilt in full on every discovery
-// (inside the catalogue's unlock call, before it saves), sort-mode change, category change and
+// (from the catalogue's unlock listeners, after the save), sort-mode change, category change and
 // applied search; a rebuild keeps the page in view unless there are fewer pages now.
 
 #include <memory>
