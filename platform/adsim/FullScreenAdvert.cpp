@@ -73,11 +73,13 @@ std::vector<FullScreenAdvert::Happening> FullScreenAdvert::Tick(double now) {
 void FullScreenAdvert::BuildOverlay() {
     auto* panel = OverlayCanvas::Create(kOverlayName, OverlayCanvas::kSortingOrder + 100, kBackdrop);
     overlay_ = panel->parent()->sceneObject();
-    clickSubscription_ = panel->sceneObject()->AddComponent<Button>()->onClick.Subscribe([this] { RequestClick(); });
+    clickSubscription_ =
+        panel->sceneObject()->AddComponent<Button>()->onClick.Subscribe([this] { RequestClick(); });
     OverlayCanvas::Label(panel, "Title", RectDef::At({0.5f, 0.62f}, {1000, 140}), Title(def_.format), 84,
                          TextAnchor::MiddleCenter);
     OverlayCanvas::Label(panel, "Network", RectDef::At({0.5f, 0.55f}, {1000, 80}),
-                         fmt::format("served by {}  ·  {}", def_.network, def_.unit), 44, TextAnchor::MiddleCenter);
+                         fmt::format("served by {}  ·  {}", def_.network, def_.unit), 44,
+                         TextAnchor::MiddleCenter);
     countdown_ = OverlayCanvas::Label(panel, "Countdown", RectDef::At({0.5f, 0.45f}, {1000, 100}), "", 60,
                                       TextAnchor::MiddleCenter);
     auto* close = OverlayCanvas::TextButton(panel, "Close", RectDef::At({0.5f, 0.25f}, {560, 140}), "Close",
@@ -98,7 +100,8 @@ void FullScreenAdvert::RefreshOverlay(double elapsed) {
     else
         countdown->SetText(rewarded ? "Reward earned" : "Advert finished");
     if (auto* close = closeButton_.Get()) close->SetActive(elapsed >= def_.closableAfter);
-    if (auto* label = closeLabel_.Get()) label->SetText(rewarded && !rewardEarned_ ? "Close (no reward)" : "Close");
+    if (auto* label = closeLabel_.Get())
+        label->SetText(rewarded && !rewardEarned_ ? "Close (no reward)" : "Close");
 }
 
 }  // namespace platform::adsim

@@ -55,8 +55,8 @@ std::optional<std::string> ParseName(const Json& v) {
 
 void ReadFormat(SimulationReader& in, FormatSimulation& f, bool rewarded) {
     in.Rate("fill_rate", f.fillRate);
-    in.List<LoadOutcome>("fill_script", "\"fill\", \"no_fill\", \"network_error\" or \"timeout\"", ParseOutcome,
-                         f.fillScript);
+    in.List<LoadOutcome>("fill_script", "\"fill\", \"no_fill\", \"network_error\" or \"timeout\"",
+                         ParseOutcome, f.fillScript);
     in.Latency("load_latency_s", f.loadLatency);
     in.Latency("display_latency_s", f.displayLatency);
     in.Rate("display_fail_rate", f.displayFailRate);
@@ -100,7 +100,8 @@ NetworkSimulation NetworkSimulation::Defaults(bool windowed) {
     return sim;
 }
 
-NetworkSimulation NetworkSimulation::Load(const SimulationFile& file, const char* section, bool reportTopLevel) {
+NetworkSimulation NetworkSimulation::Load(const SimulationFile& file, const char* section,
+                                          bool reportTopLevel) {
     NetworkSimulation sim = Defaults(file.Windowed());
     SimulationReader top(file.root, "");
     for (const char* key : kTopLevel)

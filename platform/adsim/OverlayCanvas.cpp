@@ -11,18 +11,21 @@ using namespace engine;
 RectTransform* OverlayCanvas::Create(const std::string& name, int sortingOrder, Color backdrop) {
     auto* root = RectTransform::Create(name, nullptr);
     SceneObject::DontDestroyOnLoad(root->sceneObject());
-    root->sceneObject()->AddComponent<Canvas>(
-        CanvasDef{.referenceResolution = {1080, 1920}, .matchWidthOrHeight = 0, .sortingOrder = sortingOrder});
+    root->sceneObject()->AddComponent<Canvas>(CanvasDef{
+        .referenceResolution = {1080, 1920}, .matchWidthOrHeight = 0, .sortingOrder = sortingOrder});
     auto* panel = RectTransform::Create("Panel", root, RectDef::Stretch());
     panel->sceneObject()->AddComponent<Image>(ImageDef{.color = backdrop});
     return panel;
 }
 
-Text* OverlayCanvas::Label(Transform* parent, const std::string& name, const RectDef& rect, const std::string& text,
-                           float size, TextAnchor alignment) {
+Text* OverlayCanvas::Label(Transform* parent, const std::string& name, const RectDef& rect,
+                           const std::string& text, float size, TextAnchor alignment) {
     auto* rt = RectTransform::Create(name, parent, rect);
-    return rt->sceneObject()->AddComponent<Text>(TextDef{
-        .text = text, .fontSize = size, .color = Color::White(), .alignment = alignment, .raycastTarget = false});
+    return rt->sceneObject()->AddComponent<Text>(TextDef{.text = text,
+                                                         .fontSize = size,
+                                                         .color = Color::White(),
+                                                         .alignment = alignment,
+                                                         .raycastTarget = false});
 }
 
 Button* OverlayCanvas::TextButton(Transform* parent, const std::string& name, const RectDef& rect,

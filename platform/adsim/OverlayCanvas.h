@@ -20,11 +20,13 @@ class OverlayCanvas {
     // A root object `name` kept across scene loads, with a canvas at `sortingOrder` and a full-screen
     // backdrop of `backdrop`; returns the backdrop's rectangle, to build on.
     static engine::RectTransform* Create(const std::string& name, int sortingOrder, engine::Color backdrop);
-    static engine::Text* Label(engine::Transform* parent, const std::string& name, const engine::RectDef& rect,
-                               const std::string& text, float size, engine::TextAnchor alignment);
+    static engine::Text* Label(engine::Transform* parent, const std::string& name,
+                               const engine::RectDef& rect, const std::string& text, float size,
+                               engine::TextAnchor alignment);
     // A button of a plain colour with a centred label (the label's Text is its first child's).
     static engine::Button* TextButton(engine::Transform* parent, const std::string& name,
-                                      const engine::RectDef& rect, const std::string& label, engine::Color color);
+                                      const engine::RectDef& rect, const std::string& label,
+                                      engine::Color color);
 };
 
 }  // namespace platform::adsim

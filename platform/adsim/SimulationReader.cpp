@@ -93,7 +93,8 @@ void SimulationReader::Flag(const char* key, bool& out) {
 void SimulationReader::Text(const char* key, std::string& out) {
     const auto* v = Find(key);
     if (!v) return;
-    if (!v->is_string() || v->get<std::string>().size() > 200) return Reject(key, "must be a text of up to 200 bytes");
+    if (!v->is_string() || v->get<std::string>().size() > 200)
+        return Reject(key, "must be a text of up to 200 bytes");
     out = v->get<std::string>();
 }
 

@@ -42,7 +42,8 @@ class SimulationReader {
     // `what` says what an entry must be, for the warning.
     template <typename T>
     void List(const char* key, std::string_view what,
-              const std::function<std::optional<T>(const nlohmann::ordered_json&)>& item, std::vector<T>& out);
+              const std::function<std::optional<T>(const nlohmann::ordered_json&)>& item,
+              std::vector<T>& out);
     // Skips an entry that another reader owns.
     void Ignore(const char* key) { Asked(key); }
     void Finish() const;
@@ -67,7 +68,8 @@ void SimulationReader::List(const char* key, std::string_view what,
     const auto* v = Find(key);
     if (!v) return;
     if (!v->is_array() || v->size() > kMaxListLength)
-        return Reject(key, "must be a list of at most " + std::to_string(kMaxListLength) + " " + std::string(what));
+        return Reject(
+            key, "must be a list of at most " + std::to_string(kMaxListLength) + " " + std::string(what));
     std::vector<T> list;
     for (const auto& entry : *v) {
         auto parsed = item(entry);

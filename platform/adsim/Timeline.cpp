@@ -40,8 +40,9 @@ std::vector<Timeline::Job> Timeline::TakeDue() {
             if (ready(e)) due.push_back(std::move(e));
         std::erase_if(entries_, ready);
     }
-    std::sort(due.begin(), due.end(),
-              [](const Entry& a, const Entry& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+    std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
     std::vector<Job> jobs;
     jobs.reserve(due.size());
     for (auto& e : due) jobs.push_back(std::move(e.job));

@@ -13,8 +13,8 @@ ConsentDialog::ConsentDialog(std::function<void(ConsentAnswer)> onAnswer) {
     root_ = backdrop->parent()->sceneObject();
     auto* card = RectTransform::Create("Card", backdrop, RectDef::At({0.5f, 0.5f}, {920, 760}));
     card->sceneObject()->AddComponent<Image>(ImageDef{.color = Color::Hex(0x2b3445)});
-    OverlayCanvas::Label(card, "Title", RectDef::At({0.5f, 1}, {840, 140}, {0, -100}), "<b>Your privacy</b>", 64,
-                         TextAnchor::MiddleCenter);
+    OverlayCanvas::Label(card, "Title", RectDef::At({0.5f, 1}, {840, 140}, {0, -100}), "<b>Your privacy</b>",
+                         64, TextAnchor::MiddleCenter);
     OverlayCanvas::Label(card, "Text", RectDef::At({0.5f, 0.55f}, {820, 300}),
                          "This game is paid for by adverts. May we and our advertising partners use data "
                          "from this device to choose the adverts you see and to measure them?",

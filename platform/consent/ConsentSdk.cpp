@@ -64,7 +64,8 @@ void ConsentSdk::AnswerUpdate(const ConsentRequestParameters& parameters, const 
         // Debug settings act only on a listed test device, as they do on the real SDK.
         if (const auto& debug = parameters.debugSettings;
             debug && debug->debugGeography != DebugGeography::Disabled && !sim.deviceHashedId.empty() &&
-            std::count(debug->testDeviceHashedIds.begin(), debug->testDeviceHashedIds.end(), sim.deviceHashedId))
+            std::count(debug->testDeviceHashedIds.begin(), debug->testDeviceHashedIds.end(),
+                       sim.deviceHashedId))
             required = debug->debugGeography == DebugGeography::EEA;
         status = required ? ConsentStatus::Required : ConsentStatus::NotRequired;
     }
@@ -111,7 +112,8 @@ void ConsentSdk::LoadAndShowConsentFormIfRequired(Callback callback) {
         if (callback) callback(std::nullopt);
         return;
     }
-    timeline_.After(sim.formLatency, [this, callback = std::move(callback)]() mutable { ShowForm(std::move(callback)); });
+    timeline_.After(sim.formLatency,
+                    [this, callback = std::move(callback)]() mutable { ShowForm(std::move(callback)); });
 }
 
 void ConsentSdk::ShowForm(Callback callback) {

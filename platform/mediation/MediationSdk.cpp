@@ -42,8 +42,9 @@ const adsim::NetworkSimulation& MediationSdk::simulation() {
     // Made at the first use rather than with the SDK, so a window is open by then and its defaults
     // apply.
     std::call_once(simulationMade_, [this] {
-        simulation_ = adsim::NetworkSimulation::Load(adsim::SimulationFile::Read(/*reportTopLevel=*/true), kSection,
-                                                     /*reportTopLevel=*/true);
+        simulation_ =
+            adsim::NetworkSimulation::Load(adsim::SimulationFile::Read(/*reportTopLevel=*/true), kSection,
+                                           /*reportTopLevel=*/true);
         outcomes_ = std::make_unique<adsim::Outcomes>(*simulation_);
     });
     return *simulation_;
@@ -149,10 +150,12 @@ void MediationSdk::Load(AdFormat format, const std::string& unit) {
     record["online"] = online;
     recorder_.Add("load", record);
     const adsim::LoadDraw draw = outcomes_->NextLoad(format);
-    timeline_.After(draw.latency, [this, format, unit, draw, online] { FinishLoad(format, unit, draw, online); });
+    timeline_.After(draw.latency,
+                    [this, format, unit, draw, online] { FinishLoad(format, unit, draw, online); });
 }
 
-void MediationSdk::FinishLoad(AdFormat format, const std::string& unit, const adsim::LoadDraw& draw, bool online) {
+void MediationSdk::FinishLoad(AdFormat format, const std::string& unit, const adsim::LoadDraw& draw,
+                              bool online) {
     const bool filled = online && draw.outcome == LoadOutcome::Fill;
     AdInfo info{unit, draw.network, simulation().format(format).revenue, ""};
     {
@@ -232,7 +235,8 @@ void MediationSdk::Display(AdFormat format, const std::string& unit, const AdInf
         }
         const auto error = ErrorInfo::Of(ErrorCode::DisplayFailed);
         data.update(ErrorJson(error));
-        Deliver("ad_display_failed", data, [&] { EventsOf(format).onAdDisplayFailed.Invoke(unit, error, info); });
+        Deliver("ad_display_failed", data,
+                [&] { EventsOf(format).onAdDisplayFailed.Invoke(unit, error, info); });
         return;
     }
     const adsim::FormatSimulation& f = simulation().format(format);

@@ -82,8 +82,10 @@ class MediationSdk : public engine::EngineSystem {
     void Load(adsim::AdFormat format, const std::string& unit);
     bool IsReady(adsim::AdFormat format, const std::string& unit);
     void Show(adsim::AdFormat format, const std::string& unit);
-    void FinishLoad(adsim::AdFormat format, const std::string& unit, const adsim::LoadDraw& draw, bool online);
-    void Display(adsim::AdFormat format, const std::string& unit, const AdInfo& info, const adsim::DisplayDraw& draw);
+    void FinishLoad(adsim::AdFormat format, const std::string& unit, const adsim::LoadDraw& draw,
+                    bool online);
+    void Display(adsim::AdFormat format, const std::string& unit, const AdInfo& info,
+                 const adsim::DisplayDraw& draw);
     void TickAdvert();
     // Runs `callback` on the worker, recorded as `op` first.
     void Deliver(const std::string& op, nlohmann::ordered_json data, const std::function<void()>& callback);
