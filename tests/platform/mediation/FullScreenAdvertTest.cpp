@@ -83,8 +83,8 @@ TEST(FullScreenAdvertTest, TheAdvertPausesTheAppCountsHostSecondsAndClosesAsScri
          R"({})",
          true,
          Action::None,
-         {"0: pause", "0: displayed unit SimNetB", "0: revenue unit 0.0200", "300: reward_received unit reward 1",
-          "300: hidden unit SimNetB", "300: resume"},
+         {"0: pause", "0: displayed unit SimNetB", "0: revenue unit 0.0200",
+          "300: reward_received unit reward 1", "300: hidden unit SimNetB", "300: resume"},
          false},
         {"rewarded: the reward after the close",
          R"({"mediation": {"rewarded": {"reward": "after_close", "duration_s": 1, "reward_label": "hint",
@@ -140,7 +140,8 @@ TEST(FullScreenAdvertTest, TheAdvertPausesTheAppCountsHostSecondsAndClosesAsScri
 class FullScreenOverlayTest : public StandInTest {
   protected:
     void SetUp() override {
-        data.Write("ads_simulation.json", R"({"mode": "window", "mediation": {"init_latency_s": 0, "rewarded": {
+        data.Write("ads_simulation.json",
+                   R"({"mode": "window", "mediation": {"init_latency_s": 0, "rewarded": {
             "fill_rate": 1, "load_latency_s": 0, "display_latency_s": 0}}})");
         sdk().InitializeSdk();
         Frames(1);

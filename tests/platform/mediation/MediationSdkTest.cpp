@@ -51,8 +51,9 @@ TEST_F(MediationSdkTest, AScriptedFillSequenceIsPlayedInOrderThenEveryLoadFills)
             trace.Take();
         }
     }
-    EXPECT_EQ(seen, (Lines{"load_failed inter-1 204", "load_failed inter-1 -1000", "load_failed inter-1 -1001",
-                           "loaded inter-1 Net1", "load_failed inter-1 204", "loaded inter-1 Net1"}));
+    EXPECT_EQ(seen,
+              (Lines{"load_failed inter-1 204", "load_failed inter-1 -1000", "load_failed inter-1 -1001",
+                     "loaded inter-1 Net1", "load_failed inter-1 204", "loaded inter-1 Net1"}));
 }
 
 TEST_F(MediationSdkTest, ASeededFillRateGivesTheSameSessionEveryTime) {
@@ -81,8 +82,8 @@ TEST_F(MediationSdkTest, ASeededFillRateGivesTheSameSessionEveryTime) {
     platform::adsim::Outcomes again(sim);
     std::string replay;
     for (int i = 0; i < 40; ++i) {
-        bool filled = again.NextLoad(platform::adsim::AdFormat::Rewarded).outcome ==
-                      platform::adsim::LoadOutcome::Fill;
+        bool filled =
+            again.NextLoad(platform::adsim::AdFormat::Rewarded).outcome == platform::adsim::LoadOutcome::Fill;
         replay += filled ? 'F' : '-';
         if (filled) again.NextDisplay(platform::adsim::AdFormat::Rewarded);
     }
@@ -118,7 +119,8 @@ TEST(MediationSdkTimingTest, LoadsAnswerAfterTheirLatencyInHostSecondsEvenWhileP
             world.Step(kFrameDelta);
             ++frames;
         }
-        EXPECT_EQ(frames, c.framesUntilAnswer) << c.file << " paused " << c.paused << " scale " << c.timeScale;
+        EXPECT_EQ(frames, c.framesUntilAnswer)
+            << c.file << " paused " << c.paused << " scale " << c.timeScale;
         engine::Time::SetTimeScale(1);
     }
 }
@@ -159,9 +161,9 @@ TEST_F(MediationSdkTest, ShowAnswersEveryRefusalWithDisplayFailed) {
     Frames(1);
     sdk().ShowInterstitial("other");  // while one is on screen
     Frames(1);
-    EXPECT_EQ(trace.Take(), (Lines{"sdk_initialized", "display_failed never-loaded -24", "loaded rw SimNetB",
-                                   "pause", "displayed rw SimNetB", "revenue rw 0.0200",
-                                   "display_failed other -23"}));
+    EXPECT_EQ(trace.Take(),
+              (Lines{"sdk_initialized", "display_failed never-loaded -24", "loaded rw SimNetB", "pause",
+                     "displayed rw SimNetB", "revenue rw 0.0200", "display_failed other -23"}));
     auto loads = sdk().recorder().Records("load");
     ASSERT_EQ(loads.size(), 2u);
     EXPECT_EQ(loads[1].data["ignored"], "load under way");
@@ -219,8 +221,8 @@ TEST_F(MediationSdkTest, EveryCallAndCallbackIsAppendedToTheLogFile) {
     sdk().IsInterstitialReady("inter-1");
     sdk().ShowInterstitial("inter-1");
     Frames(1);
-    EXPECT_EQ(FileOps(), (Lines{"set_user_id", "initialize_sdk", "sdk_initialized", "load", "ad_loaded", "is_ready",
-                                "show", "app_paused", "ad_displayed", "ad_revenue_paid"}));
+    EXPECT_EQ(FileOps(), (Lines{"set_user_id", "initialize_sdk", "sdk_initialized", "load", "ad_loaded",
+                                "is_ready", "show", "app_paused", "ad_displayed", "ad_revenue_paid"}));
     auto lines = data.ReadLines(MediationSdk::kLogFileName);
     EXPECT_EQ(lines[0]["user_id"], "user-1");
     EXPECT_EQ(lines[4]["sdk"], "mediation");

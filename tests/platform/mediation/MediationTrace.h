@@ -63,8 +63,8 @@ class MediationTrace {
         subs_.emplace_back(e.onAdLoadFailed.Subscribe([this](const std::string& unit, const ErrorInfo& err) {
             Add("load_failed " + unit + " " + std::to_string(static_cast<int>(err.code)));
         }));
-        subs_.emplace_back(
-            e.onAdDisplayFailed.Subscribe([this](const std::string& unit, const ErrorInfo& err, const AdInfo&) {
+        subs_.emplace_back(e.onAdDisplayFailed.Subscribe(
+            [this](const std::string& unit, const ErrorInfo& err, const AdInfo&) {
                 Add("display_failed " + unit + " " + std::to_string(static_cast<int>(err.code)));
             }));
     }
