@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/play/PlayHooks.h"
 #include "engine/store/PreferenceStore.h"
 
 namespace platform::consent {
@@ -21,7 +22,13 @@ ConsentSdk& ConsentSdk::Current() {
     return engine::Engine::Current().GetSystem<ConsentSdk>();
 }
 
-ConsentSdk::ConsentSdk() : recorder_("consent", kLogFileName) {}
+ConsentSdk::ConsentSdk() : recorder_("consent", kLogFileName) {
+    engine::PlayHooks::Get().RegisterAction(kAnswerAction, [this](const std::string& argument) {
+        auto answer = AnswerFromName(argument);
+        if (!answer) return std::string("the answer must be \"consent\" or \"no_consent\"");
+        return AnswerForm(*answer) ? std::string() : std::string("no consent form is up");
+    });
+}
 
 ConsentSdk::~ConsentSdk() = default;
 

@@ -43,7 +43,9 @@ class ConsentSdk : public engine::EngineSystem {
     // Forgets the stored answer (the next update asks again).
     void Reset();
 
-    // The player's hands on the form: answers it at the next frame; false when no form is up.
+    // The player's hands on the form (the dialog's buttons, tests, and play scripts through
+    // `action answer-consent consent|no_consent`): answers it at the next frame; false when no form
+    // is up or it is already answered.
     bool AnswerForm(ConsentAnswer answer);
     bool IsFormShowing() const;
     // The answer kept from an earlier form, if any.
@@ -57,6 +59,7 @@ class ConsentSdk : public engine::EngineSystem {
 
     static constexpr const char* kLogFileName = "consent.jsonl";
     static constexpr const char* kAnswerKey = "ConsentAnswer";
+    static constexpr const char* kAnswerAction = "answer-consent";
 
     enum FormErrorCode { kUpdateFailed = 1, kFormFailed = 2 };
 

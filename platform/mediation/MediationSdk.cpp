@@ -1,6 +1,7 @@
 #include "platform/mediation/MediationSdk.h"
 
 #include "engine/core/Application.h"
+#include "engine/play/PlayHooks.h"
 
 namespace platform::mediation {
 namespace {
@@ -34,7 +35,15 @@ MediationSdk& MediationSdk::Current() {
     return engine::Engine::Current().GetSystem<MediationSdk>();
 }
 
-MediationSdk::MediationSdk() : recorder_("mediation", kLogFileName) {}
+MediationSdk::MediationSdk() : recorder_("mediation", kLogFileName) {
+    auto& hooks = engine::PlayHooks::Get();
+    hooks.RegisterAction(kCloseAction, [this](const std::string&) {
+        return CloseFullScreenAd() ? std::string() : std::string("no full-screen advert is up");
+    });
+    hooks.RegisterAction(kClickAction, [this](const std::string&) {
+        return ClickFullScreenAd() ? std::string() : std::string("no full-screen advert is up");
+    });
+}
 
 MediationSdk::~MediationSdk() = default;
 

@@ -57,8 +57,9 @@ class MediationSdk : public engine::EngineSystem {
     void ShowRewardedAd(const std::string& unit);
     RewardedEvents rewarded;
 
-    // The player's hands on the advert on screen (tests, play scripts, the window's buttons): close
-    // it, or click it, at the next frame. False when no full-screen advert is up.
+    // The player's hands on the advert on screen (tests, the window's buttons, and play scripts
+    // through `action close-advert` / `action click-advert`): close it, or click it, at the next
+    // frame. False when no full-screen advert is up.
     bool CloseFullScreenAd();
     bool ClickFullScreenAd();
     bool IsFullScreenAdShowing() const;
@@ -70,6 +71,8 @@ class MediationSdk : public engine::EngineSystem {
 
     static constexpr const char* kLogFileName = "ads.jsonl";
     static constexpr const char* kSection = "mediation";
+    static constexpr const char* kCloseAction = "close-advert";
+    static constexpr const char* kClickAction = "click-advert";
 
   private:
     struct Unit {

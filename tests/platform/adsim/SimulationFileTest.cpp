@@ -13,7 +13,9 @@ namespace {
 
 class SimulationFileTest : public StandInTest {
   protected:
-    NetworkSimulation Mediation() { return NetworkSimulation::Load(SimulationFile::Read(true), "mediation", true); }
+    NetworkSimulation Mediation() {
+        return NetworkSimulation::Load(SimulationFile::Read(true), "mediation", true);
+    }
 };
 
 std::string Nested(int depth) {
@@ -86,7 +88,8 @@ TEST_F(SimulationFileTest, GoodEntriesOverrideTheModesDefaults) {
 
 TEST_F(SimulationFileTest, TheConsentSectionReportsItsOwnBadEntries) {
     engine::LogCapture capture;
-    data.Write("ads_simulation.json", R"({"consent": {"form": "maybe", "required": "yes", "answer_after_s": 1}})");
+    data.Write("ads_simulation.json",
+               R"({"consent": {"form": "maybe", "required": "yes", "answer_after_s": 1}})");
     auto consent = platform::consent::ConsentSimulation::Load(SimulationFile::Read(false));
     EXPECT_EQ(capture.CountAt(engine::LogLevel::Warning), 2);
     EXPECT_EQ(consent.form, platform::consent::ConsentSimulation::Form::Consent);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/play/PlayHooks.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
@@ -78,8 +79,8 @@ TEST_F(ConsentSdkTest, HeadlessWithoutAScriptTheFormIsAnsweredConsentAfterHalfAS
     EXPECT_EQ(answers[0].data["answer"], "consent");
     std::vector<std::string> ops;
     for (const auto& line : data.ReadLines(ConsentSdk::kLogFileName)) ops.push_back(line["op"]);
-    EXPECT_EQ(ops, (std::vector<std::string>{"update", "update_done", "load_and_show", "form_shown", "form_answer",
-                                             "form_done"}));
+    EXPECT_EQ(ops, (std::vector<std::string>{"update", "update_done", "load_and_show", "form_shown",
+                                             "form_answer", "form_done"}));
 }
 
 TEST_F(ConsentSdkTest, AStoredAnswerMeansNoFormOnTheNextLaunch) {
@@ -110,16 +111,17 @@ TEST(ConsentScriptTest, TheScriptDecidesTheUpdateTheFormAndTheirTimes) {
         {"update fails", R"({"consent": {"update": "failure"}})", nullptr, 1, 1, -1, std::nullopt, ""},
         {"not required: answered at once", R"({"consent": {"required": false}})", nullptr, 1, std::nullopt, 1,
          std::nullopt, ""},
-        {"form fails to load", R"({"consent": {"form": "failure", "form_latency_s": 0.25}})", nullptr, 1, std::nullopt,
-         16, 2, ""},
+        {"form fails to load", R"({"consent": {"form": "failure", "form_latency_s": 0.25}})", nullptr, 1,
+         std::nullopt, 16, 2, ""},
         {"no consent after 1 s", R"({"consent": {"form": "no_consent", "answer_after_s": 1}})", nullptr, 1,
          std::nullopt, 63, std::nullopt, "no_consent"},
         {"a form that waits for the player", R"({"consent": {"form": "wait"}})", nullptr, 1, std::nullopt, -1,
          std::nullopt, ""},
-        {"latencies in host seconds", R"({"consent": {"update_latency_s": 0.5}})", nullptr, 31, std::nullopt, 63,
+        {"latencies in host seconds", R"({"consent": {"update_latency_s": 0.5}})", nullptr, 31, std::nullopt,
+         63, std::nullopt, "consent"},
+        {"debug EEA on a listed test device",
+         R"({"consent": {"required": false, "device_hashed_id": "HERE"}})", &eeaHere, 1, std::nullopt, 33,
          std::nullopt, "consent"},
-        {"debug EEA on a listed test device", R"({"consent": {"required": false, "device_hashed_id": "HERE"}})",
-         &eeaHere, 1, std::nullopt, 33, std::nullopt, "consent"},
         {"debug outside the EEA", R"({"consent": {"device_hashed_id": "HERE"}})", &outsideHere, 1,
          std::nullopt, 1, std::nullopt, ""},
         {"debug settings of another device do nothing", R"({"consent": {"required": false}})", &eeaHere, 1,
@@ -140,7 +142,8 @@ TEST(ConsentScriptTest, TheScriptDecidesTheUpdateTheFormAndTheirTimes) {
         EXPECT_EQ(flow.updateError ? std::optional<int>(flow.updateError->code) : std::nullopt, c.updateError)
             << c.name;
         EXPECT_EQ(flow.formFrame, c.formFrame) << c.name;
-        EXPECT_EQ(flow.formError ? std::optional<int>(flow.formError->code) : std::nullopt, c.formError) << c.name;
+        EXPECT_EQ(flow.formError ? std::optional<int>(flow.formError->code) : std::nullopt, c.formError)
+            << c.name;
         EXPECT_EQ(engine::PreferenceStore::Main().GetString(ConsentSdk::kAnswerKey), c.stored) << c.name;
         EXPECT_EQ(engine::Time::timeScale(), c.formFrame < 0 && !c.updateError ? 0.0f : 1.0f) << c.name;
         engine::Time::SetTimeScale(1);
@@ -159,7 +162,9 @@ TEST_F(ConsentSdkTest, AWaitingFormIsAnsweredByHandInTheNextFrame) {
     Frames(600);
     EXPECT_EQ(flow.formFrame, -1);
     engine.SetPaused(false);
-    EXPECT_TRUE(sdk().AnswerForm(ConsentAnswer::NoConsent));
+    auto& hooks = engine::PlayHooks::Get();  // a play script's `action answer-consent ...`
+    EXPECT_EQ(hooks.RunAction("answer-consent", "maybe"), "the answer must be \"consent\" or \"no_consent\"");
+    EXPECT_EQ(hooks.RunAction("answer-consent", "no_consent"), "");
     EXPECT_FALSE(sdk().AnswerForm(ConsentAnswer::Consent)) << "one answer per form";
     frame = 1000;
     Frames(1);
@@ -168,10 +173,12 @@ TEST_F(ConsentSdkTest, AWaitingFormIsAnsweredByHandInTheNextFrame) {
     Frames(1);
     EXPECT_EQ(flow.formFrame, 1000);
     EXPECT_EQ(ConsentSdk::StoredAnswer(), ConsentAnswer::NoConsent);
+    EXPECT_EQ(hooks.RunAction("answer-consent", "consent"), "no consent form is up");
 }
 
 TEST_F(ConsentSdkTest, InTheWindowTheFormIsAModalDialogAnsweredByItsButtons) {
-    data.Write("ads_simulation.json", R"({"mode": "window", "consent": {"update_latency_s": 0, "form_latency_s": 0}})");
+    data.Write("ads_simulation.json",
+               R"({"mode": "window", "consent": {"update_latency_s": 0, "form_latency_s": 0}})");
     Flow flow;
     int frame = 0;
     flow.Start(sdk(), {}, frame);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/play/PlayHooks.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/canvas/Text.h"
@@ -135,6 +136,26 @@ TEST(FullScreenAdvertTest, TheAdvertPausesTheAppCountsHostSecondsAndClosesAsScri
         EXPECT_TRUE(life.clocksStood) << c.name;
         EXPECT_EQ(life.pausedAfter, c.pausedAfter) << c.name;
     }
+}
+
+class FullScreenActionTest : public StandInTest {};
+
+TEST_F(FullScreenActionTest, PlayScriptActionsClickAndCloseTheAdvertOnScreen) {
+    auto& sdk = MediationSdk::Current();
+    auto& hooks = engine::PlayHooks::Get();
+    EXPECT_EQ(hooks.RunAction("close-advert", ""), "no full-screen advert is up");
+    sdk.InitializeSdk();
+    Frames(1);
+    sdk.LoadInterstitial("unit");
+    Frames(1);
+    sdk.ShowInterstitial("unit");
+    Frames(1);
+    EXPECT_EQ(hooks.RunAction("click-advert", ""), "");
+    EXPECT_EQ(hooks.RunAction("close-advert", ""), "");
+    Frames(1);
+    EXPECT_FALSE(sdk.IsFullScreenAdShowing());
+    EXPECT_EQ(sdk.recorder().Records("ad_clicked").size(), 1u);
+    EXPECT_EQ(sdk.recorder().Records("ad_hidden").size(), 1u);
 }
 
 class FullScreenOverlayTest : public StandInTest {
