@@ -33,7 +33,7 @@ Button* OverlayCanvas::TextButton(Transform* parent, const std::string& name, co
     auto* rt = RectTransform::Create(name, parent, rect);
     rt->sceneObject()->AddComponent<Image>(ImageDef{.color = color});
     auto* button = rt->sceneObject()->AddComponent<Button>();
-    Label(rt, "Label", RectDef::Stretch(), label, 52, TextAnchor::MiddleCenter);
+    Label(rt, "Label", RectDef::Stretch(), label, 46, TextAnchor::MiddleCenter);
     return button;
 }
 
