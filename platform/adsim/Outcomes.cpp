@@ -48,17 +48,14 @@ DisplayDraw Outcomes::NextDisplay(AdFormat format) {
     std::lock_guard lock(mutex_);
     Cursors& c = cursors_[static_cast<size_t>(format)];
     DisplayDraw draw;
-    if (auto scripted = NextScripted(f.displayFailScript, c.display))
-        draw.fails = *scripted;
-    else
-        draw.fails = Chance(f.displayFailRate);
+    // The rate is drawn only once the script is played out.
+    auto scriptedOrChance = [this](const std::vector<bool>& script, size_t& cursor, float rate) {
+        auto scripted = NextScripted(script, cursor);
+        return scripted ? *scripted : Chance(rate);
+    };
+    draw.fails = scriptedOrChance(f.displayFailScript, c.display, f.displayFailRate);
     draw.latency = Sample(f.displayLatency);
-    if (!draw.fails) {
-        if (auto scripted = NextScripted(f.clickScript, c.click))
-            draw.clicked = *scripted;
-        else
-            draw.clicked = Chance(f.clickRate);
-    }
+    if (!draw.fails) draw.clicked = scriptedOrChance(f.clickScript, c.click, f.clickRate);
     return draw;
 }
 
