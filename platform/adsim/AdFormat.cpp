@@ -20,14 +20,4 @@ std::string_view ToString(AdFormat format) {
     return "?";
 }
 
-std::optional<AdFormat> FormatFromName(std::string_view name) {
-    for (AdFormat format : kAllFormats)
-        if (ToString(format) == name) return format;
-    return std::nullopt;
-}
-
-bool IsFullScreen(AdFormat format) {
-    return format == AdFormat::Interstitial || format == AdFormat::Rewarded || format == AdFormat::AppOpen;
-}
-
 }  // namespace platform::adsim

@@ -3,7 +3,6 @@
 // records ("interstitial", "rewarded", "banner", "mrec", "app_open", "native").
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 namespace platform::adsim {
@@ -14,8 +13,5 @@ inline constexpr std::array kAllFormats{AdFormat::Interstitial, AdFormat::Reward
                                         AdFormat::Mrec,         AdFormat::AppOpen,  AdFormat::Native};
 
 std::string_view ToString(AdFormat format);
-std::optional<AdFormat> FormatFromName(std::string_view name);
-// Interstitial, rewarded and app-open adverts cover the whole screen while they show.
-bool IsFullScreen(AdFormat format);
 
 }  // namespace platform::adsim

@@ -79,8 +79,6 @@ void MediationSdk::Deliver(const std::string& op, Json data, const std::function
 
 void MediationSdk::SetUserId(const std::string& userId) {
     recorder_.Add("set_user_id", {{"user_id", userId}});
-    std::lock_guard lock(mutex_);
-    userId_ = userId;
 }
 
 void MediationSdk::InitializeSdk() {

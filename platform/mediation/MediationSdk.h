@@ -102,7 +102,6 @@ class MediationSdk : public engine::EngineSystem {
     adsim::Timeline timeline_;
 
     mutable std::mutex mutex_;  // guards what follows; never held while a callback runs
-    std::string userId_;
     bool initStarted_ = false;
     bool initialized_ = false;
     std::map<UnitKey, Unit> units_;
