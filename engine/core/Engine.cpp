@@ -266,6 +266,7 @@ void Engine::Step(float deltaSeconds) {
     if (paused_ || resumed_) dt = 0;
     resumed_ = false;
     t.frameCount += 1;
+    t.hostTime += deltaSeconds > 0 ? deltaSeconds : 0;  // NaN adds nothing
     t.unscaledDeltaTime = dt;
     t.deltaTime = dt * t.timeScale;
     t.unscaledTime += dt;

@@ -32,6 +32,7 @@ enum class PlayOp {
     TimeScale,
     Type,
     Key,
+    Action,
 };
 
 struct PlayCommand {

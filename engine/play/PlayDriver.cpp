@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/play/PlayHooks.h"
 #include "engine/play/PointerGestures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -156,6 +157,19 @@ PlayDriver::Step PlayDriver::Execute(const PlayCommand& c, PointerGestures& poin
             if (!pointer.Frames(1)) return Step::AppQuit;
             Input::InjectKey(c.key, false);
             return ran(pointer.Frames(1));
+        case PlayOp::Action: {
+            const size_t blank = c.text.find_first_of(" \t");
+            const std::string name = c.text.substr(0, blank);
+            const size_t start =
+                blank == std::string::npos ? c.text.size() : c.text.find_first_not_of(" \t", blank);
+            const std::string argument = start == std::string::npos ? "" : c.text.substr(start);
+            auto said = PlayHooks::Get().RunAction(name, argument);
+            if (!said)
+                failure = "no action '" + name + "' is registered";
+            else
+                failure = *said;
+            return failure.empty() ? Step::Next : Step::Failed;
+        }
     }
     return Step::Next;
 }

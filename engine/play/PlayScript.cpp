@@ -44,6 +44,7 @@ constexpr CommandSpec kCommands[] = {
     {"time-scale", PlayOp::TimeScale, "R", "time-scale X"},
     {"type", PlayOp::Type, "F", "type TEXT"},
     {"key", PlayOp::Key, "K", "key NAME"},
+    {"action", PlayOp::Action, "F", "action NAME [ARGUMENT]"},
 };
 
 constexpr double kDefaultDragSeconds = 0.3;

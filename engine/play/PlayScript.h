@@ -12,6 +12,7 @@
 //   pointer X Y | down | up                 raw pointer input at screen points
 //   expect-active PATH | expect-inactive PATH | expect-text PATH TEXT | expect-log TEXT
 //   screenshot FILE | quit | pause | resume | time-scale X | type TEXT | key NAME
+//   action NAME [ARGUMENT]                  a named action the layers above registered (PlayHooks)
 //
 // Every line is checked before anything runs, so a script with a malformed line never starts.
 

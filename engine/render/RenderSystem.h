@@ -21,6 +21,8 @@ class RenderSystem final : public EngineSystem {
     void Attach(Renderer* renderer, bool everyFrame);
     void Detach();
     Renderer* renderer() const { return renderer_; }
+    // True while a renderer draws every frame: someone is watching (a window), not a headless run.
+    bool drawsEveryFrame() const { return renderer_ && everyFrame_; }
 
     void RequestCapture(std::string path);
     // Draws the current state now and saves it; false (logged) without a renderer or on a write error.

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/play/PlayDriver.h"
+#include "engine/play/PlayHooks.h"
 #include "engine/play/PlayScript.h"
 #include "engine/play/PointerGestures.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
@@ -100,6 +101,20 @@ TEST_F(PlayDriverTest, WaitingWhilePausedRunsFramesButNoGameTime) {
     EXPECT_TRUE(outcome.ok()) << outcome.message;
     EXPECT_EQ(scene.backend.frames(), 1 + 60 + 1);
     EXPECT_NEAR(Time::timeAsDouble(), 1.0 / 60, 1e-6);  // only the settling frame counted
+}
+
+TEST_F(PlayDriverTest, ActionLinesRunTheActionsRegisteredUnderTheirNames) {
+    std::vector<std::string> heard;
+    PlayHooks::Get().RegisterAction("answer", [&](const std::string& argument) {
+        heard.push_back(argument);
+        return std::string(argument == "no" ? "the form is not up" : "");
+    });
+    EXPECT_TRUE(Play("action answer consent\naction answer\n").ok());
+    EXPECT_EQ(heard, (std::vector<std::string>{"consent", ""}));
+    PlayOutcome refused = Play("action answer no\n");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.message, "t.play:1: the form is not up");
+    EXPECT_EQ(Play("action close-advert\n").message, "t.play:1: no action 'close-advert' is registered");
 }
 
 TEST_F(PlayDriverTest, TimeScaleSlowsGameTimeOnly) {

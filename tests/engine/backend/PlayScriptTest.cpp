@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"resume", PlayOp::Resume, {}, {}, ""},
         GoodLine{"time-scale 0", PlayOp::TimeScale, {}, {0}, ""},
         GoodLine{"type héllo world", PlayOp::Type, {}, {}, "héllo world"},
-        GoodLine{"key Escape", PlayOp::Key, {}, {}, ""}));
+        GoodLine{"key Escape", PlayOp::Key, {}, {}, ""},
+        GoodLine{"action consent-answer  consent", PlayOp::Action, {}, {}, "consent-answer  consent"}));
 
 TEST(PlayScriptTest, SkipsBlankAndCommentLinesAndKeepsLineNumbers) {
     PlayScript script = ParseOk("# a comment\n\n   \ttap S/A\r\n  # indented comment\nwait 1\n");
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"drag S/A", 1, "too few words"}, BadScript{"pointer 1", 1, "too few words"},
         BadScript{"pointer 1 y", 1, "'y' is not a number"}, BadScript{"time-scale -2", 1, "0 or more"},
         BadScript{"key F13", 1, "unknown key 'F13'"}, BadScript{"type", 1, "text is missing"},
-        BadScript{"expect-text S/A", 1, "text is missing"},
+        BadScript{"action", 1, "text is missing"}, BadScript{"expect-text S/A", 1, "text is missing"},
         BadScript{"expect-text S/A \"open", 1, "quote is not closed"},
         BadScript{"expect-text S/A \"a\" b", 1, "after the closing quote"},
         BadScript{"tap \"S/A\"x", 1, "closing quote must end its word"},

@@ -1,0 +1,346 @@
+#include "platform/mediation/MediationSdk.h"
+
+#include "engine/core/Application.h"
+#include "engine/play/PlayHooks.h"
+
+namespace platform::mediation {
+namespace {
+
+using adsim::AdFormat;
+using adsim::LoadOutcome;
+using Json = nlohmann::ordered_json;
+
+ErrorCode ErrorOf(LoadOutcome outcome) {
+    switch (outcome) {
+        case LoadOutcome::NetworkError:
+            return ErrorCode::NetworkError;
+        case LoadOutcome::Timeout:
+            return ErrorCode::Timeout;
+        default:
+            return ErrorCode::NoFill;
+    }
+}
+
+Json ErrorJson(const ErrorInfo& error) {
+    return {{"code", static_cast<int>(error.code)}, {"message", error.message}};
+}
+
+Json InfoJson(const AdInfo& info) {
+    return {{"network", info.networkName}, {"revenue", info.revenue}};
+}
+
+}  // namespace
+
+MediationSdk& MediationSdk::Current() {
+    return engine::Engine::Current().GetSystem<MediationSdk>();
+}
+
+MediationSdk::MediationSdk() : recorder_("mediation", kLogFileName) {
+    auto& hooks = engine::PlayHooks::Get();
+    hooks.RegisterAction(kCloseAction, [this](const std::string&) {
+        return CloseFullScreenAd() ? std::string() : std::string("no full-screen advert is up");
+    });
+    hooks.RegisterAction(kClickAction, [this](const std::string&) {
+        return ClickFullScreenAd() ? std::string() : std::string("no full-screen advert is up");
+    });
+}
+
+MediationSdk::~MediationSdk() = default;
+
+const adsim::NetworkSimulation& MediationSdk::simulation() {
+    // Made at the first use rather than with the SDK, so a window is open by then and its defaults
+    // apply.
+    std::call_once(simulationMade_, [this] {
+        simulation_ =
+            adsim::NetworkSimulation::Load(adsim::SimulationFile::Read(/*reportTopLevel=*/true), kSection,
+                                           /*reportTopLevel=*/true);
+        outcomes_ = std::make_unique<adsim::Outcomes>(*simulation_);
+    });
+    return *simulation_;
+}
+
+Json MediationSdk::Describe(AdFormat format, const std::string& unit) {
+    return {{"format", adsim::ToString(format)}, {"unit", unit}};
+}
+
+FullScreenEvents& MediationSdk::EventsOf(AdFormat format) {
+    if (format == AdFormat::Rewarded) return rewarded;
+    return interstitial;
+}
+
+void MediationSdk::Deliver(const std::string& op, Json data, const std::function<void()>& callback) {
+    worker_.Run([&] {
+        recorder_.Add(op, std::move(data));
+        callback();
+    });
+}
+
+// ---- initialisation --------------------------------------------------------------------------
+
+void MediationSdk::SetUserId(const std::string& userId) {
+    recorder_.Add("set_user_id", {{"user_id", userId}});
+}
+
+void MediationSdk::InitializeSdk() {
+    const auto& sim = simulation();
+    bool first = false;
+    {
+        std::lock_guard lock(mutex_);
+        first = !initStarted_;
+        initStarted_ = true;
+    }
+    recorder_.Add("initialize_sdk", first ? Json::object() : Json{{"ignored", "already started"}});
+    if (!first || sim.initNever) return;
+    const float latency = sim.initLatency.min;
+    timeline_.After(latency, [this] {
+        {
+            std::lock_guard lock(mutex_);
+            initialized_ = true;
+        }
+        Deliver("sdk_initialized", Json::object(), [this] { onSdkInitialized.Invoke(SdkConfiguration{}); });
+    });
+}
+
+bool MediationSdk::IsInitialized() const {
+    std::lock_guard lock(mutex_);
+    return initialized_;
+}
+
+// ---- full-screen formats ---------------------------------------------------------------------
+
+void MediationSdk::LoadInterstitial(const std::string& unit) {
+    Load(AdFormat::Interstitial, unit);
+}
+bool MediationSdk::IsInterstitialReady(const std::string& unit) {
+    return IsReady(AdFormat::Interstitial, unit);
+}
+void MediationSdk::ShowInterstitial(const std::string& unit) {
+    Show(AdFormat::Interstitial, unit);
+}
+void MediationSdk::LoadRewardedAd(const std::string& unit) {
+    Load(AdFormat::Rewarded, unit);
+}
+bool MediationSdk::IsRewardedAdReady(const std::string& unit) {
+    return IsReady(AdFormat::Rewarded, unit);
+}
+void MediationSdk::ShowRewardedAd(const std::string& unit) {
+    Show(AdFormat::Rewarded, unit);
+}
+
+void MediationSdk::Load(AdFormat format, const std::string& unit) {
+    simulation();
+    Json record = Describe(format, unit);
+    const bool online =
+        engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+    {
+        std::lock_guard lock(mutex_);
+        Unit& u = units_[{format, unit}];
+        if (!initialized_) {
+            record["ignored"] = "not initialised";
+        } else if (u.loading) {
+            record["ignored"] = "load under way";
+        } else {
+            u.loading = true;
+        }
+    }
+    if (record.contains("ignored")) {
+        recorder_.Add("load", record);
+        if (record["ignored"] == "not initialised")
+            timeline_.After(0, [this, format, unit] {
+                const auto error = ErrorInfo::Of(ErrorCode::NotInitialized);
+                Json data = Describe(format, unit);
+                data.update(ErrorJson(error));
+                Deliver("ad_load_failed", data, [&] { EventsOf(format).onAdLoadFailed.Invoke(unit, error); });
+            });
+        return;
+    }
+    record["online"] = online;
+    recorder_.Add("load", record);
+    const adsim::LoadDraw draw = outcomes_->NextLoad(format);
+    timeline_.After(draw.latency,
+                    [this, format, unit, draw, online] { FinishLoad(format, unit, draw, online); });
+}
+
+void MediationSdk::FinishLoad(AdFormat format, const std::string& unit, const adsim::LoadDraw& draw,
+                              bool online) {
+    const bool filled = online && draw.outcome == LoadOutcome::Fill;
+    AdInfo info{unit, draw.network, simulation().format(format).revenue, ""};
+    {
+        std::lock_guard lock(mutex_);
+        Unit& u = units_[{format, unit}];
+        u.loading = false;
+        if (filled) {
+            u.ready = true;
+            u.info = info;
+        }
+    }
+    Json data = Describe(format, unit);
+    if (filled) {
+        data.update(InfoJson(info));
+        Deliver("ad_loaded", data, [&] { EventsOf(format).onAdLoaded.Invoke(unit, info); });
+        return;
+    }
+    const auto error = ErrorInfo::Of(online ? ErrorOf(draw.outcome) : ErrorCode::NoNetwork);
+    data.update(ErrorJson(error));
+    Deliver("ad_load_failed", data, [&] { EventsOf(format).onAdLoadFailed.Invoke(unit, error); });
+}
+
+bool MediationSdk::IsReady(AdFormat format, const std::string& unit) {
+    bool ready = false;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = units_.find({format, unit});
+        ready = it != units_.end() && it->second.ready;
+    }
+    Json record = Describe(format, unit);
+    record["ready"] = ready;
+    recorder_.Add("is_ready", record);
+    return ready;
+}
+
+void MediationSdk::Show(AdFormat format, const std::string& unit) {
+    simulation();
+    std::optional<ErrorCode> refused;
+    AdInfo info{unit, "", 0, ""};
+    {
+        std::lock_guard lock(mutex_);
+        Unit& u = units_[{format, unit}];
+        if (opening_ || showing_) {
+            refused = ErrorCode::AdAlreadyShowing;
+        } else if (!u.ready) {
+            refused = ErrorCode::AdNotReady;
+        } else {
+            u.ready = false;  // consumed by the show
+            info = u.info;
+            opening_ = true;
+        }
+    }
+    Json record = Describe(format, unit);
+    if (refused) record["refused"] = ErrorInfo::Of(*refused).message;
+    recorder_.Add("show", record);
+    if (refused) {
+        timeline_.After(0, [this, format, unit, info, code = *refused] {
+            const auto error = ErrorInfo::Of(code);
+            Json data = Describe(format, unit);
+            data.update(ErrorJson(error));
+            Deliver("ad_display_failed", data,
+                    [&] { EventsOf(format).onAdDisplayFailed.Invoke(unit, error, info); });
+        });
+        return;
+    }
+    const adsim::DisplayDraw draw = outcomes_->NextDisplay(format);
+    timeline_.After(draw.latency, [this, format, unit, info, draw] { Display(format, unit, info, draw); });
+}
+
+void MediationSdk::Display(AdFormat format, const std::string& unit, const AdInfo& info,
+                           const adsim::DisplayDraw& draw) {
+    Json data = Describe(format, unit);
+    if (draw.fails) {
+        {
+            std::lock_guard lock(mutex_);
+            opening_ = false;
+        }
+        const auto error = ErrorInfo::Of(ErrorCode::DisplayFailed);
+        data.update(ErrorJson(error));
+        Deliver("ad_display_failed", data,
+                [&] { EventsOf(format).onAdDisplayFailed.Invoke(unit, error, info); });
+        return;
+    }
+    const adsim::FormatSimulation& f = simulation().format(format);
+    adsim::FullScreenDef def{.format = format,
+                             .unit = unit,
+                             .network = info.networkName,
+                             .duration = f.duration,
+                             .closableAfter = f.closableAfter,
+                             .clickAt = draw.clicked ? std::optional<float>(f.clickAt) : std::nullopt,
+                             .windowed = simulation().windowed};
+    auto advert = std::make_unique<adsim::FullScreenAdvert>(std::move(def), timeline_.now());
+    if (advert->pausedApplication()) recorder_.Add("app_paused", {{"paused", true}});
+    {
+        std::lock_guard lock(mutex_);
+        opening_ = false;
+        showing_ = std::move(advert);
+        showingInfo_ = info;
+    }
+    data.update(InfoJson(info));
+    Deliver("ad_displayed", data, [&] { EventsOf(format).onAdDisplayed.Invoke(unit, info); });
+    Deliver("ad_revenue_paid", data, [&] { EventsOf(format).onAdRevenuePaid.Invoke(unit, info); });
+}
+
+// ---- the advert on screen --------------------------------------------------------------------
+
+bool MediationSdk::CloseFullScreenAd() {
+    std::lock_guard lock(mutex_);
+    if (!showing_) return false;
+    closeRequested_ = true;
+    return true;
+}
+
+bool MediationSdk::ClickFullScreenAd() {
+    std::lock_guard lock(mutex_);
+    if (!showing_) return false;
+    clickRequested_ = true;
+    return true;
+}
+
+bool MediationSdk::IsFullScreenAdShowing() const {
+    std::lock_guard lock(mutex_);
+    return showing_ != nullptr;
+}
+
+void MediationSdk::TickAdvert() {
+    adsim::FullScreenAdvert* advert = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        advert = showing_.get();
+        if (!advert) return;
+        if (std::exchange(closeRequested_, false)) advert->RequestClose();
+        if (std::exchange(clickRequested_, false)) advert->RequestClick();
+    }
+    const AdFormat format = advert->def().format;
+    const std::string unit = advert->def().unit;
+    const AdInfo info = showingInfo_;
+    const adsim::FormatSimulation& f = simulation().format(format);
+    const Reward reward{f.rewardLabel, f.rewardAmount};
+    Json data = Describe(format, unit);
+    data.update(InfoJson(info));
+    auto deliverReward = [&] {
+        Json r = data;
+        r["label"] = reward.label;
+        r["amount"] = reward.amount;
+        Deliver("ad_received_reward", r, [&] { rewarded.onAdReceivedReward.Invoke(unit, reward, info); });
+    };
+    for (auto happening : advert->Tick(timeline_.now())) {
+        switch (happening) {
+            case adsim::FullScreenAdvert::Happening::Clicked:
+                Deliver("ad_clicked", data, [&] { EventsOf(format).onAdClicked.Invoke(unit, info); });
+                break;
+            case adsim::FullScreenAdvert::Happening::RewardEarned:
+                if (f.reward == adsim::RewardTiming::BeforeClose) deliverReward();
+                break;
+            case adsim::FullScreenAdvert::Happening::Closed: {
+                Json hidden = data;
+                hidden["rewarded"] = advert->rewardEarned();
+                Deliver("ad_hidden", hidden, [&] { EventsOf(format).onAdHidden.Invoke(unit, info); });
+                if (advert->rewardEarned() && f.reward == adsim::RewardTiming::AfterClose) deliverReward();
+                if (advert->pausedApplication()) recorder_.Add("app_paused", {{"paused", false}});
+                advert->ResumeApplication();
+                std::unique_ptr<adsim::FullScreenAdvert> done;
+                {
+                    std::lock_guard lock(mutex_);
+                    done = std::move(showing_);
+                }
+                return;
+            }
+        }
+    }
+}
+
+void MediationSdk::OnPhase(engine::FramePhase phase) {
+    if (phase != engine::FramePhase::FrameStart) return;
+    timeline_.Tick();
+    for (auto& job : timeline_.TakeDue()) job();
+    TickAdvert();
+}
+
+}  // namespace platform::mediation
