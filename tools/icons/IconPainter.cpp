@@ -9,11 +9,12 @@
 namespace icons {
 namespace {
 
-// Fractions of the icon square.
-constexpr float kMainBox = 220.0f / 256.0f;        // an emoji alone
-constexpr float kMainWithCorner = 200.0f / 256.0f;  // the main emoji beside a corner one, nudged up-left
+// Fractions of the icon square. Emoji are fitted by their art, not their cell, so a small glyph (a
+// triangle, a standing person) is drawn as large as a full one.
+constexpr float kMainBox = 208.0f / 256.0f;         // an emoji alone
+constexpr float kMainWithCorner = 190.0f / 256.0f;  // the main emoji beside a corner one, nudged up-left
 constexpr float kMainNudge = 12.0f / 256.0f;
-constexpr float kCornerBox = 116.0f / 256.0f;
+constexpr float kCornerBox = 112.0f / 256.0f;
 constexpr float kCornerInset = 4.0f / 256.0f;  // from the right and bottom edges
 constexpr float kCornerGap = 8.0f / 256.0f;    // cut out of the main emoji around the corner one
 
@@ -33,7 +34,8 @@ Image Placed(const Image& art, int canvas, float box, float centreX, float centr
     const int w = std::max(1, int(std::lround(art.width() * scale)));
     const int h = std::max(1, int(std::lround(art.height() * scale)));
     Image out(canvas, canvas);
-    out.Composite(Resize(art, w, h), int(std::lround(centreX - w * 0.5f)), int(std::lround(centreY - h * 0.5f)));
+    out.Composite(Resize(art, w, h), int(std::lround(centreX - w * 0.5f)),
+                  int(std::lround(centreY - h * 0.5f)));
     return out;
 }
 
@@ -67,6 +69,7 @@ Image Recoloured(const Image& art, Rgb tint) {
 std::optional<Image> IconPainter::Paint(const IconArt& art) const {
     auto main = emoji_.Render(art.emoji);
     if (!main) return std::nullopt;
+    main = Cropped(*main);
     if (art.tint) main = Recoloured(*main, *art.tint);
     const float size = float(size_);
     if (art.corner.empty()) return Placed(*main, size_, size * kMainBox, size * 0.5f, size * 0.5f);

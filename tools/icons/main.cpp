@@ -154,8 +154,9 @@ int WriteIcons(const tools::ToolArgs& args, const std::string& tablePath, const 
     fs::create_directories(folder, ec);
 
     std::atomic<int> failures{0};
-    std::mutex outlinedLock;
+    std::mutex contrastLock;
     std::vector<int> outlined;
+    float lowestDrawn = 1.0f, lowestShown = 1.0f;  // rim contrast before and after outlining
     tools::ParallelFor(entries.size(), std::max(1u, std::thread::hardware_concurrency()), [&](size_t i) {
         const icons::IconEntry& item = entries[i];
         std::optional<icons::Image> icon;
@@ -169,18 +170,26 @@ int WriteIcons(const tools::ToolArgs& args, const std::string& tablePath, const 
             auto name = names.find(item.id);
             icon = badges.Paint(icons::DerivedBadge(item.id, name == names.end() ? "" : name->second),
                                 kIconSize);
-        } else if (auto plate = plates.find(item.id);
-                   plate != plates.end() && icons::RimContrast(*icon, plate->second) < kMinRimContrast) {
-            icon = icons::Outlined(*icon, plate->second, kOutlineWidth);
-            std::lock_guard lock(outlinedLock);
-            outlined.push_back(item.id);
+        } else if (auto plate = plates.find(item.id); plate != plates.end()) {
+            const float drawn = icons::RimContrast(*icon, plate->second);
+            float shown = drawn;
+            if (drawn < kMinRimContrast) {
+                icon = icons::Outlined(*icon, plate->second, kOutlineWidth);
+                shown = icons::RimContrast(*icon, plate->second);
+            }
+            std::lock_guard lock(contrastLock);
+            if (drawn < kMinRimContrast) outlined.push_back(item.id);
+            lowestDrawn = std::min(lowestDrawn, drawn);
+            lowestShown = std::min(lowestShown, shown);
         }
         if (!Save(*icon, folder / (std::to_string(item.id) + ".png"))) ++failures;
     });
     if (!outlined.empty()) {
         std::sort(outlined.begin(), outlined.end());
-        tools::Log("outlined {} icon(s) that would melt into their card background: {}", outlined.size(),
-                   fmt::join(outlined, " "));
+        tools::Log(
+            "outlined {} icon(s) that would melt into their card background (rim contrast below {}; lowest "
+            "{:.2f} as drawn, {:.2f} shown): {}",
+            outlined.size(), kMinRimContrast, lowestDrawn, lowestShown, fmt::join(outlined, " "));
     }
     std::set<std::string> keep;
     for (const icons::IconEntry& item : entries) keep.insert(std::to_string(item.id) + ".png");
