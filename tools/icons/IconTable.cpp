@@ -145,19 +145,19 @@ std::vector<IconEntry> ReadIconTable(const nlohmann::json& table, const std::map
             art.tint = text ? ParseHexColor(*text) : std::nullopt;
             if (!art.tint) why = "\"tint\" is not a \"#RRGGBB\" colour";
         }
-        if (!why.empty()) report(fmt::format("icon {}: {}; drawing a badge", *id, why));
-        entries.push_back({*id, why.empty() ? std::optional(art) : std::nullopt});
+        if (!why.empty() && !problems) tools::Log("icon {}: {}; drawing a badge", *id, why);
+        entries.push_back({*id, why.empty() ? std::optional(art) : std::nullopt, why});
     }
 
     std::vector<int> missing;
     for (const auto& [id, name] : names) {
         if (id <= 0 || seen.count(id)) continue;
         missing.push_back(id);
-        entries.push_back({id, std::nullopt});
+        entries.push_back({id, std::nullopt, "has no icon entry"});
     }
-    if (!missing.empty())
-        report(fmt::format("{} element(s) have no icon entry and are drawn as badges: {}", missing.size(),
-                           fmt::join(missing, " ")));
+    if (!missing.empty() && !problems)
+        tools::Log("{} element(s) have no icon entry and are drawn as badges: {}", missing.size(),
+                   fmt::join(missing, " "));
     return entries;
 }
 

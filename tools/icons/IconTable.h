@@ -25,6 +25,7 @@ struct IconArt {
 struct IconEntry {
     int id = 0;
     std::optional<IconArt> art;
+    std::string problem;  // without art: why ("has no icon entry", "\"tint\" is not ...")
 };
 
 // Code points in hex separated by spaces ("1F4A7", "U+1F525 FE0F", "1F9D1 200D 1F680"), at most eight;
@@ -45,8 +46,9 @@ Badge DerivedBadge(int id, const std::string& name);
 std::map<int, std::string> ReadElementNames(const nlohmann::json& catalogue);
 
 // The table's entries in their order, then every named element the table lacks. Faulty entries are
-// left without art and reported, one line each (the elements without an entry share one line): into
-// `problems` when given, else to the log.
+// left without art, with their `problem`. With `problems`, the faults of the table itself (no list,
+// an entry without an id, an id listed twice) go there and nothing is logged; without it, every fault
+// is logged, one line each (the elements without an entry share one line).
 std::vector<IconEntry> ReadIconTable(const nlohmann::json& table, const std::map<int, std::string>& names,
                                      std::vector<std::string>* problems = nullptr);
 
