@@ -83,10 +83,12 @@ TEST_F(IconsToolTest, EveryIconIsAColourfulSquareWithTransparentCorners) {
 }
 
 TEST_F(IconsToolTest, AJoinedSequenceIsOneGlyphAndAPairTheFontDoesNotJoinIsABadge) {
-    // The astronaut is one picture in the middle of the square, not a person and a rocket side by side.
+    // The astronaut is one square picture filling the icon, not a person and a rocket side by side
+    // (twice as wide as high, which would leave the top and bottom quarters empty).
     PngPixels astronaut = Png(57);
     EXPECT_GT(MeanColour(astronaut, 108, 108, 148, 148).count, 1000);
-    EXPECT_EQ(MeanColour(astronaut, 0, 0, 256, 30).count, 0);
+    EXPECT_GT(MeanColour(astronaut, 0, 30, 256, 64).count, 1000);
+    EXPECT_EQ(MeanColour(astronaut, 0, 0, 256, 16).count, 0);
     // Fire + droplet has no joined glyph, F0000 no glyph at all: both are badges, a disc reaching near
     // the top edge, each with a log line.
     for (int id : {58, 60}) {
