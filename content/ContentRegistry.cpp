@@ -20,7 +20,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene("MainScene", BuildMainScene);
     engine.RegisterScene("UIDemo", BuildUIDemoScene);
     engine.RegisterScene("WidgetDemo", BuildWidgetDemoScene);
-    engine.RegisterScene("IconSheet", BuildIconSheetScene);
+    RegisterIconSheetScenes(engine);
     engine.RegisterScene("ListDemo", BuildListDemoScene);
 }
 

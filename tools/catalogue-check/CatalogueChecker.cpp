@@ -5,11 +5,14 @@
 #include <set>
 #include <unordered_map>
 
+#include <SDL_ttf.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include "engine/core/Resources.h"
 #include "game/Scripts/Utils/Brasko/StringUtility.h"
+#include "icons/EmojiFont.h"
+#include "icons/IconTable.h"
 
 namespace catalogue_check {
 namespace {
@@ -22,6 +25,24 @@ const std::vector<int> kStarters{1, 2, 3, 4, 14};
 
 bool IsStarter(int id) {
     return std::find(kStarters.begin(), kStarters.end(), id) != kStarters.end();
+}
+
+// Emoji whose picture is lettering: letters, digits or words in a box ("OK", "NEW", "TOP", a keycap,
+// a lone regional-indicator letter). A pair of regional indicators is a flag, which is a picture.
+bool IsLettering(const std::u32string& sequence) {
+    const std::u32string::size_type regional = static_cast<std::u32string::size_type>(std::count_if(
+        sequence.begin(), sequence.end(), [](char32_t cp) { return cp >= 0x1F1E6 && cp <= 0x1F1FF; }));
+    if (regional == 1) return true;
+    for (char32_t cp : sequence) {
+        const bool lettered = cp == 0x20E3 || cp == 0x23 || cp == 0x2A || (cp >= 0x30 && cp <= 0x39) ||
+                              cp == 0xA9 || cp == 0xAE || cp == 0x2122 || cp == 0x2139 || cp == 0x24C2 ||
+                              cp == 0x3297 || cp == 0x3299 || (cp >= 0x1F170 && cp <= 0x1F1AD) ||
+                              (cp >= 0x1F201 && cp <= 0x1F251) || (cp >= 0x1F51A && cp <= 0x1F51E) ||
+                              (cp >= 0x1F520 && cp <= 0x1F524) || cp == 0x1F4AF || cp == 0x1F3E7 ||
+                              cp == 0x1F6BE;
+        if (lettered) return true;
+    }
+    return false;
 }
 
 // The rules share the catalogue and the list they report into.
@@ -303,6 +324,43 @@ class Run {
                 ReportCatalogue("C13", fmt::format("no background \"ElementBackgrounds/{}\"", name));
     }
 
+    void Icons() {
+        if (o_.iconTable.is_null()) return;
+        std::map<int, std::string> names;
+        for (const Element& e : c_.Elements()) names.emplace(e.id, e.name);
+        std::vector<std::string> problems;
+        const std::vector<icons::IconEntry> entries = icons::ReadIconTable(o_.iconTable, names, &problems);
+        for (const std::string& p : problems) ReportCatalogue("B11", "icon table: " + p);
+
+        if (!TTF_WasInit() && TTF_Init() != 0) ReportCatalogue("B11", "cannot start the font library");
+        const icons::EmojiFont font(o_.emojiFont);
+        std::map<std::string, std::vector<int>> byArt;
+        for (const icons::IconEntry& entry : entries) {
+            if (!Exists(entry.id)) continue;
+            if (!entry.art) {
+                Report("B11", entry.id, fmt::format("{}: it is drawn as a letter badge", entry.problem));
+                continue;
+            }
+            for (const std::u32string* picture : {&entry.art->emoji, &entry.art->corner}) {
+                if (picture->empty()) continue;
+                const std::string text = icons::SequenceText(*picture);
+                if (IsLettering(*picture))
+                    Report("B11", entry.id, fmt::format("{} is lettering, not a picture", text));
+                else if (!font.Draws(*picture))
+                    Report("B11", entry.id,
+                           fmt::format(
+                               "the emoji font has no single glyph for {}: it is drawn as a letter badge",
+                               text));
+            }
+            byArt[icons::ArtKey(*entry.art)].push_back(entry.id);
+        }
+        for (const auto& [art, ids] : byArt)
+            if (ids.size() > 1)
+                Report("B12", ids[0],
+                       fmt::format("shares its icon {} with ids {}", art,
+                                   fmt::join(ids.begin() + 1, ids.end(), ", ")));
+    }
+
   private:
     const ElementsSO& c_;
     const CheckOptions& o_;
@@ -334,6 +392,7 @@ std::vector<Violation> CatalogueChecker::Check(const ElementsSO& catalogue,
     run.Names();
     run.Descriptions();
     run.Files();
+    run.Icons();
     return run.Take();
 }
 

@@ -4,10 +4,13 @@
 // descriptions, mission groups, icons); "C" rules are the ones the game breaks without (the starters
 // and the tutorial's merge, categories, unique ids and names, resolving names, two-name recipes,
 // "makes" as the inverse of the recipes, the resource files); "F" reports entries the loader had to
-// skip.
+// skip. The icon rules read the icon table (Icons.json) beside the catalogue: every element a picture
+// the emoji font draws (B11, no letter badges or lettering), no two elements the same picture (B12).
 
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
 
@@ -31,6 +34,10 @@ struct CheckOptions {
     size_t maxDescription = 80;
     // The content roots to look for icons and backgrounds in; none skips the resource-file rule.
     std::vector<std::string> resourceRoots;
+    // The icon table; null skips the icon rules.
+    nlohmann::json iconTable;
+    // The font the icon tool draws emoji from.
+    std::string emojiFont = ELEMENTS_EMOJI_FONT_PATH;
 };
 
 class CatalogueChecker {

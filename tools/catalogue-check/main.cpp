@@ -1,9 +1,9 @@
-// catalogue-check --catalogue FILE [--resources "ROOT;ROOT"]
+// catalogue-check --catalogue FILE [--icons Icons.json [--emoji-font FONT]] [--resources "ROOT;ROOT"]
 //
 // Loads an element catalogue through the game's loader and prints every authoring-rule violation,
 // one per line, with the element's id and name. Exit status: 0 clean, 1 violations, 2 the catalogue
-// could not be read. Without --catalogue, "ElementsSO" is looked up under the resource roots, as the
-// game does.
+// (or the icon table) could not be read. Without --catalogue, "ElementsSO" is looked up under the
+// resource roots, as the game does.
 
 #include <cstdio>
 #include <fstream>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CatalogueChecker.h"
+#include "common/JsonFile.h"
 #include "common/ToolArgs.h"
 #include "common/ToolLog.h"
 #include "engine/core/Log.h"
@@ -39,6 +40,12 @@ int main(int argc, char** argv) {
 
     catalogue_check::CheckOptions options;
     options.resourceRoots = SplitList(args.Get("resources", ""));
+    options.emojiFont = args.Get("emoji-font", options.emojiFont);
+    if (auto icons = args.Get("icons")) {
+        auto table = tools::ReadJsonFile(*icons);
+        if (!table) return 2;
+        options.iconTable = std::move(*table);
+    }
     engine::Resources::SetRoots(options.resourceRoots);
     if (auto path = args.Get("catalogue")) {
         std::ifstream file(*path, std::ios::binary);
@@ -50,7 +57,9 @@ int main(int argc, char** argv) {
         text << file.rdbuf();
         engine::Resources::SetText(ElementsSO::kResourceName, text.str());
     } else if (options.resourceRoots.empty()) {
-        tools::Log("usage: catalogue-check --catalogue FILE [--resources \"ROOT;ROOT\"]");
+        tools::Log(
+            "usage: catalogue-check --catalogue FILE [--icons Icons.json [--emoji-font FONT]] "
+            "[--resources \"ROOT;ROOT\"]");
         return 2;
     }
     if (!engine::Resources::LoadJson(ElementsSO::kResourceName)) {
@@ -62,6 +71,7 @@ int main(int argc, char** argv) {
     auto catalogue = ElementsSO::LoadAsset(ElementsSO::kResourceName, &problems);
     if (options.resourceRoots.empty())
         tools::Log("no --resources given: icon and background files not checked");
+    if (options.iconTable.is_null()) tools::Log("no --icons given: the icon table is not checked");
     auto violations = catalogue_check::CatalogueChecker::Check(*catalogue, problems, options);
     for (const auto& v : violations) std::printf("%s\n", v.ToString().c_str());
     std::fprintf(stderr, "catalogue-check: %zu elements, %zu violations\n", catalogue->Elements().size(),

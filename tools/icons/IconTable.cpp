@@ -4,6 +4,9 @@
 #include <set>
 #include <sstream>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "common/JsonFile.h"
 #include "common/ToolLog.h"
 
@@ -17,40 +20,59 @@ constexpr Rgb kPalette[] = {
     {0.42f, 0.50f, 0.60f}, {0.60f, 0.70f, 0.25f},
 };
 
-bool IsVariationSelector(uint32_t cp) {
-    return cp == 0xFE0F || cp == 0xFE0E;
-}
+constexpr size_t kMaxSequence = 8;
 
-std::optional<Badge> ParseBadge(const nlohmann::json& badge, int id) {
-    auto colorText = tools::StringField(badge, "color");
-    auto color = colorText ? ParseHexColor(*colorText) : std::nullopt;
-    std::string text = tools::StringField(badge, "text").value_or("");
-    if (!color || text.empty() || text.size() > 12) {
-        tools::Log("icon {}: a badge needs a \"#RRGGBB\" colour and a short text", id);
-        return std::nullopt;
+// Reads one sequence field; false (with the reason) when it is present but unusable.
+bool ReadSequence(const nlohmann::json& entry, const char* key, std::u32string& out, std::string& why) {
+    if (!entry.contains(key)) return true;
+    auto text = tools::StringField(entry, key);
+    auto sequence = text ? ParseSequence(*text) : std::nullopt;
+    if (!sequence) {
+        why = fmt::format("\"{}\" is not up to {} code points in hex", key, kMaxSequence);
+        return false;
     }
-    return Badge{*color, text};
+    out = *sequence;
+    return true;
 }
 
 }  // namespace
 
-std::optional<uint32_t> ParseCodePoint(const std::string& text) {
+bool IsVariationSelector(char32_t cp) {
+    return cp == 0xFE0F || cp == 0xFE0E;
+}
+
+std::optional<std::u32string> ParseSequence(const std::string& text) {
     std::stringstream in(text);
     std::string part;
-    std::optional<uint32_t> result;
+    std::u32string result;
     while (in >> part) {
         for (const char* prefix : {"U+", "u+", "0x", "0X"})
             if (part.rfind(prefix, 0) == 0) part = part.substr(2);
         if (part.empty() || part.size() > 6) return std::nullopt;
         for (char c : part)
             if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-        uint32_t cp = uint32_t(std::stoul(part, nullptr, 16));
-        if (cp > 0x10FFFF) return std::nullopt;
-        if (IsVariationSelector(cp) && result) continue;
-        if (result) return std::nullopt;
-        result = cp;
+        auto cp = char32_t(std::stoul(part, nullptr, 16));
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+        result += cp;
     }
+    if (result.empty() || result.size() > kMaxSequence || IsVariationSelector(result[0])) return std::nullopt;
     return result;
+}
+
+std::string SequenceText(const std::u32string& sequence) {
+    std::string text;
+    for (char32_t cp : sequence)
+        if (!IsVariationSelector(cp)) text += fmt::format("{}{:X}", text.empty() ? "" : " ", uint32_t(cp));
+    return text;
+}
+
+std::string ArtKey(const IconArt& art) {
+    std::string key = SequenceText(art.emoji);
+    if (!art.corner.empty()) key += " + " + SequenceText(art.corner);
+    if (art.tint)
+        key += fmt::format(" #{:02X}{:02X}{:02X}", int(art.tint->r * 255.0f + 0.5f),
+                           int(art.tint->g * 255.0f + 0.5f), int(art.tint->b * 255.0f + 0.5f));
+    return key;
 }
 
 Badge DerivedBadge(int id, const std::string& name) {
@@ -91,47 +113,51 @@ std::map<int, std::string> ReadElementNames(const nlohmann::json& catalogue) {
     return names;
 }
 
-std::vector<IconEntry> ReadIconTable(const nlohmann::json& table, const std::map<int, std::string>& names) {
+std::vector<IconEntry> ReadIconTable(const nlohmann::json& table, const std::map<int, std::string>& names,
+                                     std::vector<std::string>* problems) {
+    auto report = [&](std::string line) {
+        if (problems)
+            problems->push_back(std::move(line));
+        else
+            tools::Log("{}", line);
+    };
     std::vector<IconEntry> entries;
     std::set<int> seen;
-    auto nameOf = [&](int id) {
-        auto it = names.find(id);
-        return it == names.end() ? std::string() : it->second;
-    };
     const bool hasList = table.is_object() && table.contains("icons") && table["icons"].is_array();
-    if (!hasList) tools::Log("the icon table has no \"icons\" array");
+    if (!hasList) report("the icon table has no \"icons\" array");
     for (const auto& entry : hasList ? table["icons"] : nlohmann::json::array()) {
         auto id = tools::IntField(entry, "id");
         if (!id || *id <= 0) {
-            tools::Log("skipping an icon entry without a positive integer \"id\"");
+            report("skipping an icon entry without a positive integer \"id\"");
             continue;
         }
-        IconEntry icon{*id, std::nullopt, std::nullopt};
-        if (!seen.insert(icon.id).second) {
-            tools::Log("icon {}: listed twice; the first entry is used", icon.id);
+        if (!seen.insert(*id).second) {
+            report(fmt::format("icon {}: listed twice; the first entry is used", *id));
             continue;
         }
-        if (entry.contains("emoji")) {
-            if (auto emoji = tools::StringField(entry, "emoji")) icon.emoji = ParseCodePoint(*emoji);
-            if (!icon.emoji)
-                tools::Log("icon {}: \"emoji\" is not one code point in hex; drawing a badge", icon.id);
+        IconArt art;
+        std::string why;
+        if (!entry.contains("emoji")) {
+            why = "has no \"emoji\"";
+        } else if (ReadSequence(entry, "emoji", art.emoji, why) &&
+                   ReadSequence(entry, "corner", art.corner, why) && entry.contains("tint")) {
+            auto text = tools::StringField(entry, "tint");
+            art.tint = text ? ParseHexColor(*text) : std::nullopt;
+            if (!art.tint) why = "\"tint\" is not a \"#RRGGBB\" colour";
         }
-        if (entry.contains("badge")) icon.badge = ParseBadge(entry["badge"], icon.id);
-        if (!icon.emoji && !icon.badge) icon.badge = DerivedBadge(icon.id, nameOf(icon.id));
-        entries.push_back(std::move(icon));
+        if (!why.empty() && !problems) tools::Log("icon {}: {}; drawing a badge", *id, why);
+        entries.push_back({*id, why.empty() ? std::optional(art) : std::nullopt, why});
     }
 
     std::vector<int> missing;
     for (const auto& [id, name] : names) {
         if (id <= 0 || seen.count(id)) continue;
         missing.push_back(id);
-        entries.push_back({id, std::nullopt, DerivedBadge(id, name)});
+        entries.push_back({id, std::nullopt, "has no icon entry"});
     }
-    if (!missing.empty()) {
-        std::string ids;
-        for (int id : missing) ids += (ids.empty() ? "" : " ") + std::to_string(id);
-        tools::Log("{} element(s) have no icon entry and are drawn as badges: {}", missing.size(), ids);
-    }
+    if (!missing.empty() && !problems)
+        tools::Log("{} element(s) have no icon entry and are drawn as badges: {}", missing.size(),
+                   fmt::join(missing, " "));
     return entries;
 }
 

@@ -43,6 +43,43 @@ Image Image::Tinted(Rgb color, float opacity) const {
     return out;
 }
 
+Image Image::Grown(float radius, Rgb color) const {
+    // Each pixel takes the most opaque source pixel within the radius, weighted by how much of that
+    // pixel the disc covers, so the grown edge stays anti-aliased.
+    struct Offset {
+        int dx, dy;
+        float weight;
+    };
+    std::vector<Offset> disc;
+    const int reach = int(std::ceil(radius)) + 1;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (float w = std::clamp(radius + 0.5f - std::hypot(float(dx), float(dy)), 0.0f, 1.0f); w > 0)
+                disc.push_back({dx, dy, w});
+    Image out(width_, height_);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            float a = 0.0f;
+            for (const Offset& o : disc) {
+                const int sx = x + o.dx, sy = y + o.dy;
+                if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_) continue;
+                a = std::max(a, At(sx, sy).a * o.weight);
+                if (a >= 1.0f) break;
+            }
+            out.At(x, y) = {color.r * a, color.g * a, color.b * a, a};
+        }
+    }
+    return out;
+}
+
+void Image::Erase(const Image& mask) {
+    for (size_t i = 0; i < pixels_.size() && i < mask.pixels_.size(); ++i) {
+        const float keep = 1.0f - mask.pixels_[i].a;
+        Pixel& p = pixels_[i];
+        p = {p.r * keep, p.g * keep, p.b * keep, p.a * keep};
+    }
+}
+
 Bounds Image::OpaqueBounds(float threshold) const {
     Bounds b{width_, height_, 0, 0};
     for (int y = 0; y < height_; ++y) {

@@ -37,6 +37,10 @@ class Image {
     void Composite(const Image& src, int x, int y, float opacity = 1.0f);
     // The same shape in one colour (for shadows).
     Image Tinted(Rgb color, float opacity) const;
+    // The shape grown by `radius` pixels on every side, in one colour (for outlines and gaps).
+    Image Grown(float radius, Rgb color) const;
+    // Removes this picture where `mask` is opaque (both the same size).
+    void Erase(const Image& mask);
     // The smallest box holding every pixel more opaque than `threshold`.
     Bounds OpaqueBounds(float threshold = 0.02f) const;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/store/SaveStore.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
+#include "engine/ui/canvas/Text.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
 #include "game/Support/TempDataFolder.h"
 
@@ -28,19 +30,31 @@ struct WithDataFolder {
     TempDataFolder data;
 };
 
-class IconSheetSceneTest : public WithDataFolder, public SceneShot {
+class IconSheetPageTest : public WithDataFolder, public SceneShot, public ::testing::WithParamInterface<int> {
   protected:
-    IconSheetSceneTest() : SceneShot("IconSheet") {}
+    IconSheetPageTest() : SceneShot(content::IconSheetSceneName(GetParam())) {}
 };
 
-// Every icon of the sheet is real art: its rectangle in a headless screenshot holds many colours,
-// which neither a missing sprite (one flat tile colour) nor a blank file would give.
-TEST_F(IconSheetSceneTest, EveryIconRectangleShowsColourfulArt) {
+// Every icon of a page is real art: its rectangle in a headless screenshot holds many colours, which
+// neither a missing sprite (one flat tile colour) nor a blank file would give. The pages show the
+// catalogue in id order, each element once, with its name under it.
+TEST_P(IconSheetPageTest, ShowsItsShareOfTheCatalogueAsColourfulArtWithNames) {
     RunAndShoot(3);
+    auto ids = Tolvarin::Runtime::DataAssets::ElementsSO::Instance().GetAllId();
+    const size_t first = size_t(GetParam() - 1) * content::kIconSheetPerPage;
+    const size_t expected =
+        first >= ids.size() ? 0 : std::min<size_t>(content::kIconSheetPerPage, ids.size() - first);
     Transform* grid = world.FindRoot("Canvas")->transform()->Find("Grid");
     ASSERT_NE(grid, nullptr);
-    ASSERT_EQ(grid->childCount(), content::kIconSheetCount);
+    ASSERT_EQ(grid->childCount(), expected);
+    size_t slot = 0;
     for (Transform* cell : grid->children()) {
+        const int id = ids[first + slot++];
+        EXPECT_EQ(cell->sceneObject()->name(), "Cell " + std::to_string(id));
+        auto* name = cell->Find("Name");
+        ASSERT_NE(name, nullptr);
+        const std::string text = name->sceneObject()->GetComponent<Text>()->text();
+        EXPECT_EQ(text.rfind(std::to_string(id) + " ", 0), 0u) << text;
         auto* icon = dynamic_cast<RectTransform*>(cell->Find("Icon"));
         ASSERT_NE(icon, nullptr);
         std::set<uint32_t> colours;
@@ -53,6 +67,15 @@ TEST_F(IconSheetSceneTest, EveryIconRectangleShowsColourfulArt) {
         }
         EXPECT_GT(colours.size(), 6u) << cell->sceneObject()->name();
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, IconSheetPageTest, ::testing::Range(1, content::kIconSheetPages + 1));
+
+TEST(IconSheetPages, CoverTheWholeCatalogue) {
+    TempDataFolder data;
+    content::AddResourceRoots();
+    const size_t count = Tolvarin::Runtime::DataAssets::ElementsSO::Instance().GetAllId().size();
+    EXPECT_GE(size_t(content::kIconSheetPages * content::kIconSheetPerPage), count);
 }
 
 }  // namespace

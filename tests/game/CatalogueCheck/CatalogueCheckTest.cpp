@@ -68,8 +68,26 @@ json J(const char* text) {
     return json::parse(text);
 }
 
+// An icon for each element of the clean catalogue: single emoji, a joined sequence, a composition and
+// a tinted emoji, no two alike.
+json CleanIcons() {
+    return json::parse(R"({"icons": [
+      {"id": 1, "emoji": "1F4A7"}, {"id": 2, "emoji": "1F525"}, {"id": 3, "emoji": "1F30D"},
+      {"id": 4, "emoji": "1F4A8"}, {"id": 14, "emoji": "1F506"}, {"id": 15, "emoji": "1F4A8", "corner": "1F4A7"},
+      {"id": 16, "emoji": "1F4A7", "tint": "#7A5230"}, {"id": 17, "emoji": "1F4A8", "tint": "#A88B64"},
+      {"id": 18, "emoji": "2601 FE0F"}, {"id": 19, "emoji": "1F327"}, {"id": 20, "emoji": "1F308"},
+      {"id": 21, "emoji": "1F9F1"}, {"id": 22, "emoji": "1F43B 200D 2744 FE0F"}
+    ]})");
+}
+
+void SetIcon(CheckOptions& o, int id, const char* entry) {
+    for (json& icon : o.iconTable["icons"])
+        if (icon["id"] == id) icon = json::parse(entry);
+}
+
 CheckOptions SmallOptions() {
     CheckOptions o;
+    o.iconTable = CleanIcons();
     o.minElements = 12;
     o.minCategories = 3;
     o.minEarlyFinds = 3;
@@ -229,8 +247,9 @@ const RuleCase kRules[] = {
     {"B10CategoryWithoutIcon", [](json& c, CheckOptions&) { c["categoryIconsDict"].erase(2); }, {"B10"}},
     {"B10AllWithoutIcon", [](json& c, CheckOptions&) { c["categoryIconsDict"].erase(3); }, {"B10"}},
     {"C1MissingStarter",
-     [](json& c, CheckOptions&) {
+     [](json& c, CheckOptions& o) {
          ElementNamed(c, "Light")["id"] = 24;
+         SetIcon(o, 14, R"({"id": 24, "emoji": "1F506"})");
          c["categories"][0]["ids"][4] = 24;
          c["descriptionDict"][4][0] = 24;
      },
@@ -294,6 +313,29 @@ const RuleCase kRules[] = {
     {"C13MissingBackground",
      [](json& c, CheckOptions&) { c["elementBgDict"].push_back(J(R"([21, "icon_bg_9"])")); },
      {"C13"}},
+    {"B11NoIconEntry", [](json&, CheckOptions& o) { o.iconTable["icons"].erase(3); }, {"B11"}},
+    {"B11LetterBadge",
+     [](json&, CheckOptions& o) {
+         SetIcon(o, 17, R"({"id": 17, "badge": {"color": "#7A5230", "text": "Du"}})");
+     },
+     {"B11"}},
+    {"B11LetteringEmoji",
+     [](json&, CheckOptions& o) { SetIcon(o, 17, R"({"id": 17, "emoji": "1F197"})"); },
+     {"B11"}},
+    {"B11Keycap",
+     [](json&, CheckOptions& o) { SetIcon(o, 17, R"({"id": 17, "emoji": "0033 FE0F 20E3"})"); },
+     {"B11"}},
+    {"B11SequenceTheFontDoesNotJoin",
+     [](json&, CheckOptions& o) { SetIcon(o, 17, R"({"id": 17, "emoji": "1F525 200D 1F4A7"})"); },
+     {"B11"}},
+    {"B11CornerTheFontLacks",
+     [](json&, CheckOptions& o) { SetIcon(o, 17, R"({"id": 17, "emoji": "1F4A8", "corner": "F0000"})"); },
+     {"B11"}},
+    {"B12RepeatedIcon",
+     [](json&, CheckOptions& o) {
+         SetIcon(o, 17, R"({"id": 17, "emoji": "1F4A7 FE0F", "tint": "#7a5230"})");
+     },
+     {"B12"}},
     {"FMalformedEntry", [](json& c, CheckOptions&) { c["elementBgDict"].push_back(J("[15]")); }, {"F"}},
 };
 
@@ -312,6 +354,8 @@ TEST(ShippedCatalogue, KeepsEveryRule) {
     fs::path file = fs::path(ELEMENTS_SOURCE_DIR) / "content/Resources/ElementsSO.json";
     if (!fs::exists(file)) GTEST_SKIP() << "no shipped catalogue yet";
     CheckOptions options;
+    std::ifstream icons(fs::path(ELEMENTS_SOURCE_DIR) / "content/Art/Icons.json");
+    options.iconTable = json::parse(icons);
     // The icons are generated at build time; without them only the catalogue itself is checked.
     fs::path generated = fs::path(ELEMENTS_BINARY_DIR) / "generated/Resources";
     if (fs::exists(generated / "Icons"))
@@ -371,6 +415,19 @@ TEST(CatalogueCheckTool, ExitsOneOnViolationsAndTwoOnAnUnreadableFile) {
         << output;
 
     EXPECT_EQ(RunTool({"--catalogue", root.path() + "/missing.json"}, output), 2);
+
+    CheckOptions withIcons;
+    withIcons.iconTable = CleanIcons();
+    SetIcon(withIcons, 21, R"({"id": 21, "emoji": "2601"})");
+    std::ofstream(fs::path(root.path()) / "icons.json") << withIcons.iconTable.dump();
+    EXPECT_EQ(
+        RunTool({"--catalogue", root.path() + "/bad.json", "--icons", root.path() + "/icons.json"}, output),
+        1);
+    EXPECT_NE(output.find("B12 [18 \"Cloud\"] shares its icon 2601 with ids 21\n"), std::string::npos)
+        << output;
+    EXPECT_EQ(
+        RunTool({"--catalogue", root.path() + "/bad.json", "--icons", root.path() + "/none.json"}, output),
+        2);
 }
 
 }  // namespace
