@@ -1,9 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
-#include <cassert>
-#include <cstdlib>
 
+#include "engine/core/AssertHook.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -33,10 +32,7 @@ constexpr float kLoadStepPerFrame = 0.45f;
 }  // namespace
 
 Engine::Engine(EngineDef def) {
-    if (current_) {
-        std::fprintf(stderr, "engine: a second Engine was created while one is current\n");
-        std::abort();
-    }
+    if (current_) AssertHook::Fail("a second Engine was created while one is current");
     current_ = this;
     Time::state_ = TimeState{};
     Random::InitState(def.seed);
@@ -60,10 +56,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() {
-    if (!current_) {
-        std::fprintf(stderr, "engine: no current Engine\n");
-        std::abort();
-    }
+    if (!current_) AssertHook::Fail("no current Engine");
     return *current_;
 }
 
