@@ -32,8 +32,8 @@ constexpr float kLoadStepPerFrame = 0.45f;
 }  // namespace
 
 Engine::Engine(EngineDef def) {
-    if (current_) AssertHook::Fail("a second Engine was created while one is current");
-    current_ = this;
+    if (current_.load()) AssertHook::Fail("a second Engine was created while one is current");
+    current_.store(this, std::memory_order_release);
     Time::state_ = TimeState{};
     Random::InitState(def.seed);
     MainThread::BindToCurrentThread();
@@ -52,12 +52,14 @@ Engine::~Engine() {
     routines_.reset();
     objects_.clear();
     MainThread::Clear();
-    current_ = nullptr;
+    slots_.DropAll();
+    current_.store(nullptr, std::memory_order_release);
 }
 
 Engine& Engine::Current() {
-    if (!current_) AssertHook::Fail("no current Engine");
-    return *current_;
+    Engine* current = current_.load(std::memory_order_acquire);
+    if (!current) AssertHook::Fail("no current Engine");
+    return *current;
 }
 
 // ---- objects and components ------------------------------------------------------------------

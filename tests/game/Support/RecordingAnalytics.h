@@ -1,6 +1,7 @@
 #pragma once
 // An analytics service for tests: keeps the names of the events it is asked to send and serves a
-// remote-config record the test fills in. Installed as FirebaseService::Instance() while it lives.
+// remote-config record the test fills in. Installed as FirebaseService::Instance() of the current
+// engine's world while it lives (make it after the engine).
 
 #include <memory>
 #include <string>
@@ -12,8 +13,13 @@
 
 class RecordingAnalytics : public VeskoSDK::Ads::Core::FirebaseService {
   public:
-    RecordingAnalytics() { SetInstance(this); }
-    ~RecordingAnalytics() override { SetInstance(nullptr); }
+    RecordingAnalytics() { Install(); }
+    ~RecordingAnalytics() override {
+        if (Instance() == this) SetInstance(nullptr);
+    }
+
+    // Installs it in the current engine's world (again, after a relaunch).
+    void Install() { SetInstance(this); }
 
     void Init() override {}
     bool LogEvent(const std::string& eventName,

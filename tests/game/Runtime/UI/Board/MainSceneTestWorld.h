@@ -162,13 +162,11 @@ class MainSceneTestWorld : public ::testing::Test {
                                  .canvas = {.referenceResolution = {512, 1024}}}) {
         engine::Resources::ClearCache();
         engine::Resources::SetText("ElementsSO", kSmallCatalogue);
-        ElementsSO::ResetData();
         engine::Random::InitState(7);
         ServiceContainer::Global().Register<Tolvarin::Core::Interfaces::ISoundHandler>(sound);
         ServiceContainer::Global().Register<Tolvarin::Core::Interfaces::IVibrationHandler>(haptics);
     }
     ~MainSceneTestWorld() override {
-        ElementsSO::ResetData();
         engine::Resources::ClearOverrides();
         engine::Resources::ClearCache();
     }
