@@ -11,7 +11,8 @@ size_t WorldSlots::NextTypeId() {
 }
 
 WorldSlots::Entry WorldSlots::Take(size_t type) {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [type](const Entry& e) { return e.type == type; });
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [type](const Entry& e) { return e.type == type; });
     if (it == entries_.end()) return {};
     Entry taken = std::move(*it);
     entries_.erase(it);

@@ -80,7 +80,8 @@ class WorldSlots {
     }
     template <typename T>
     void Insert(std::unique_ptr<T> instance) {
-        entries_.push_back(Entry{TypeId<T>(), {instance.release(), [](void* p) { delete static_cast<T*>(p); }}});
+        entries_.push_back(
+            Entry{TypeId<T>(), {instance.release(), [](void* p) { delete static_cast<T*>(p); }}});
     }
     Entry Take(size_t type);
 

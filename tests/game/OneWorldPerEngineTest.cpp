@@ -36,7 +36,8 @@ TEST(OneWorldPerEngineTest, TheNextEngineKeepsOnlyWhatWasSaved) {
     auto listener = ColorModeManagerSO::Instance().OnUpdate.Subscribe([&] { ++colourChanges; });
     ColorModeManagerSO::Instance().ChangeColorMode(ColorModeEnum::Dark);
     ElementsSO::Instance().UnlockElementById(15);
-    engine::SaveStore::SetMain(std::make_unique<engine::SaveStore>((data.path() / "elsewhere.json").string()));
+    engine::SaveStore::SetMain(
+        std::make_unique<engine::SaveStore>((data.path() / "elsewhere.json").string()));
     engine::PreferenceStore::Main().SetInt("launches", 1);
     Brasko::GameUtilities::supportAddress() = "help@example.com";
     ASSERT_EQ(SoundDataSO::Instance().sounds.size(), 1u);

@@ -49,7 +49,10 @@ TEST_F(WorldSlotsTest, AnInstanceIsMadeOnFirstUseAndANewEngineStartsFromNothing)
 TEST_F(WorldSlotsTest, TheEngineDropsThemAfterItsObjectsTheLastMadeFirst) {
     // A component that still reaches its single instance as the engine tears down.
     struct Holder : Component {
-        void OnDestroy() override { g_log.push_back("object sees " + std::to_string(Engine::Current().slots().Get<Single<1>>().value)); }
+        void OnDestroy() override {
+            g_log.push_back("object sees " +
+                            std::to_string(Engine::Current().slots().Get<Single<1>>().value));
+        }
     };
     slots().Get<Single<1>>().value = 7;
     slots().Get<Single<2>>();
@@ -77,7 +80,9 @@ TEST_F(WorldSlotsTest, SetReplacesAnInstanceOrEmptiesTheSlot) {
 
 TEST_F(WorldSlotsTest, AnInstanceWhoseDropUsesAnotherSlotIsSafe) {
     struct UsesOther {
-        ~UsesOther() { g_log.push_back("other is " + std::to_string(Engine::Current().slots().Get<Single<2>>().value)); }
+        ~UsesOther() {
+            g_log.push_back("other is " + std::to_string(Engine::Current().slots().Get<Single<2>>().value));
+        }
     };
     slots().Get<Single<2>>().value = 3;
     slots().Get<UsesOther>();
