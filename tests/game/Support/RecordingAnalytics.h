@@ -32,6 +32,17 @@ class RecordingAnalytics : public VeskoSDK::Ads::Core::FirebaseService {
     void LogAdPaidEvent(VeskoSDK::Ads::Core::AdService::AdValue) override {}
     void LogAdNonDeterminePaidEvent(VeskoSDK::Ads::Core::AdService::AdValueNonDetermine) override {}
 
+    // "name key=value ..." of every event sent.
+    std::vector<std::string> Described() const {
+        std::vector<std::string> out;
+        for (size_t i = 0; i < events.size(); ++i) {
+            std::string line = events[i];
+            for (const auto& p : parameters[i]) line += " " + p.eventName + "=" + p.eventValue;
+            out.push_back(line);
+        }
+        return out;
+    }
+
     std::vector<std::string> events;
     std::vector<std::vector<VeskoSDK::Ads::Core::EventParameter>> parameters;  // one list per event
     VeskoSDK::Ads::Runtime::FirebaseServices::RemoteConfig config;

@@ -83,16 +83,7 @@ class BoardMergeTableTest : public BoardTestWorld {
         return out;
     }
     static engine::Vec2 At(const ElementEntity* piece) { return piece->transform()->position().xy(); }
-    // "name/item_type" of every event sent.
-    std::vector<std::string> Events() const {
-        std::vector<std::string> out;
-        for (size_t i = 0; i < analytics.events.size(); ++i) {
-            std::string line = analytics.events[i];
-            for (const auto& p : analytics.parameters[i]) line += " " + p.eventName + "=" + p.eventValue;
-            out.push_back(line);
-        }
-        return out;
-    }
+    std::vector<std::string> Events() const { return analytics.Described(); }
 
     RecordingAnalytics analytics;
     PartsBoard board{scene.canvasRect};

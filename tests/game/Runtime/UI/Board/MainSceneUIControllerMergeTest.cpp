@@ -24,16 +24,7 @@ class BoardMergeTest : public MainSceneTestWorld {
         for (ElementEntity* piece : OnBoard()) ids.push_back(piece->Id());
         return ids;
     }
-    // "name/item_type" of every event sent.
-    std::vector<std::string> Events() const {
-        std::vector<std::string> out;
-        for (size_t i = 0; i < analytics.events.size(); ++i) {
-            std::string line = analytics.events[i];
-            for (const auto& p : analytics.parameters[i]) line += " " + p.eventName + "=" + p.eventValue;
-            out.push_back(line);
-        }
-        return out;
-    }
+    std::vector<std::string> Events() const { return analytics.Described(); }
 };
 
 TEST_F(BoardMergeTest, AllKnownResultsFlyTheirPreviewsIntoARowAboveTheDroppedPiece) {
