@@ -20,7 +20,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/store/SaveStore.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
 #include "game/Scripts/Runtime/UI/Board/ElementEntity.h"
 #include "game/Scripts/Runtime/UI/Board/MainSceneUIController.h"
@@ -43,8 +42,6 @@ class MainSceneWorld {
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         engine::Application::SetPersistentDataPath(folder_.string());
-        engine::SaveStore::ResetMain();
-        ElementsSO::ResetData();
         engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
         content::AddResourceRoots();
         content::RegisterScenes(world);
@@ -52,11 +49,7 @@ class MainSceneWorld {
         Frames(20);
         board = world.FindRoot("Canvas")->GetComponent<MainSceneUIController>();
     }
-    ~MainSceneWorld() {
-        ElementsSO::ResetData();
-        engine::SaveStore::ResetMain();
-        std::filesystem::remove_all(folder_);
-    }
+    ~MainSceneWorld() { std::filesystem::remove_all(folder_); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Step(kFrame);
     }

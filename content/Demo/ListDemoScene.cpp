@@ -46,8 +46,8 @@ void UseDemoSave() {
     std::filesystem::create_directories(folder, error);
     if (error) Log::Warning("ListDemo: cannot make '{}': {}", folder.string(), error.message());
     Application::SetPersistentDataPath(folder.string());
-    SaveStore::ResetMain();
-    ElementsSO::ResetData();
+    SaveStore::SetMain(std::make_unique<SaveStore>(SaveStore::DefaultPath()));
+    ElementsSO::ResetData();  // reads the demo's discoveries from the demo's save
     ElementsSO& catalogue = ElementsSO::Instance();
     std::vector<int> ids = catalogue.GetAllId();
     for (size_t i = 0; i < ids.size() && i < static_cast<size_t>(kDemoDiscovered); ++i)

@@ -1,9 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
-#include <cassert>
-#include <cstdlib>
 
+#include "engine/core/AssertHook.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -33,11 +32,8 @@ constexpr float kLoadStepPerFrame = 0.45f;
 }  // namespace
 
 Engine::Engine(EngineDef def) {
-    if (current_) {
-        std::fprintf(stderr, "engine: a second Engine was created while one is current\n");
-        std::abort();
-    }
-    current_ = this;
+    if (current_.load()) AssertHook::Fail("a second Engine was created while one is current");
+    current_.store(this, std::memory_order_release);
     Time::state_ = TimeState{};
     Random::InitState(def.seed);
     MainThread::BindToCurrentThread();
@@ -56,15 +52,14 @@ Engine::~Engine() {
     routines_.reset();
     objects_.clear();
     MainThread::Clear();
-    current_ = nullptr;
+    slots_.DropAll();
+    current_.store(nullptr, std::memory_order_release);
 }
 
 Engine& Engine::Current() {
-    if (!current_) {
-        std::fprintf(stderr, "engine: no current Engine\n");
-        std::abort();
-    }
-    return *current_;
+    Engine* current = current_.load(std::memory_order_acquire);
+    if (!current) AssertHook::Fail("no current Engine");
+    return *current;
 }
 
 // ---- objects and components ------------------------------------------------------------------

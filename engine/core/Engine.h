@@ -1,7 +1,8 @@
 #pragma once
-// The world: every scene object, the scenes, the clocks, the routine runner and the subsystems that
-// join the frame (tweens, UI, audio, rendering). Exactly one Engine is current at a time; a test makes
-// its own and drops it at the end, a backend makes one for the whole run.
+// The world: every scene object, the scenes, the clocks, the routine runner, the subsystems that
+// join the frame (tweens, UI, audio, rendering) and the single instances of the layers above it
+// (WorldSlots). Exactly one Engine is current at a time; a test makes its own and drops it at the end,
+// a backend makes one for the whole run.
 //
 // One frame (Step), in this order:
 //   1. clocks advance            2. main-thread queue, input, UI event dispatch
@@ -9,6 +10,7 @@
 //   5. LateUpdate, layout, render
 //   6. end-of-frame routines, deferred destruction, scene loading and activation
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +21,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WorldSlots.h"
 
 namespace engine {
 
@@ -51,8 +54,10 @@ class Engine {
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The current engine; without one, a programmer error (AssertHook). Both are safe from any thread
+    // while the engine lives.
     static Engine& Current();
-    static Engine* CurrentOrNull() { return current_; }
+    static Engine* CurrentOrNull() { return current_.load(std::memory_order_acquire); }
 
     // Runs one frame; `deltaSeconds` is the real time since the previous one.
     void Step(float deltaSeconds);
@@ -98,6 +103,10 @@ class Engine {
         return nullptr;
     }
 
+    // The single instances of this world that the engine does not know by type; dropped after every
+    // object and system, as the engine ends.
+    WorldSlots& slots() { return slots_; }
+
     // Every live object, in creation order (tests and tools walk it).
     std::vector<SceneObject*> AllObjects() const;
     // Finds a root by name in the active scene, then in the persistent one.
@@ -131,7 +140,7 @@ class Engine {
     template <typename F>
     void Broadcast(F&& call);
 
-    static inline Engine* current_ = nullptr;
+    static inline std::atomic<Engine*> current_{nullptr};
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> updateList_;
@@ -158,6 +167,8 @@ class Engine {
     bool resumed_ = false;
     bool quitSent_ = false;
     bool quitRequested_ = false;
+
+    WorldSlots slots_;
 };
 
 // While one lives, new components get their Awake/OnEnable only when the outermost scope closes, so

@@ -3,24 +3,20 @@
 #include <filesystem>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 
 namespace engine {
-namespace {
-std::mutex g_mainMutex;
-std::unique_ptr<PreferenceStore> g_main;
-}  // namespace
 
 PreferenceStore::PreferenceStore(std::string path) : store_(std::move(path)) {}
 
 PreferenceStore& PreferenceStore::Main() {
-    std::lock_guard lock(g_mainMutex);
-    if (!g_main) g_main = std::make_unique<PreferenceStore>(DefaultPath());
-    return *g_main;
+    // The slots' lock makes the first use from two threads open the file once.
+    return Engine::Current().slots().GetOrMake<PreferenceStore>(
+        [] { return std::make_unique<PreferenceStore>(DefaultPath()); });
 }
 
-void PreferenceStore::ResetMain(std::unique_ptr<PreferenceStore> replacement) {
-    std::lock_guard lock(g_mainMutex);
-    g_main = std::move(replacement);
+void PreferenceStore::SetMain(std::unique_ptr<PreferenceStore> replacement) {
+    Engine::Current().slots().Set(std::move(replacement));
 }
 
 std::string PreferenceStore::DefaultPath() {

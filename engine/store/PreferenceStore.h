@@ -17,11 +17,12 @@ class PreferenceStore {
     explicit PreferenceStore(std::string path);
 
     // The game's preferences, `<Application::persistentDataPath()>/prefs.json`, opened on first use
-    // (from any thread).
+    // (from any thread while the current Engine lives); they belong to that Engine's world and close
+    // with it.
     static PreferenceStore& Main();
-    // Installs `replacement` as the main store (tests); without one, the next Main() opens the
-    // default file again. Call it while no other thread holds the previous main store.
-    static void ResetMain(std::unique_ptr<PreferenceStore> replacement = nullptr);
+    // Installs `replacement` as the current world's main store; without one, the next Main() opens
+    // the default file again. Call it while no other thread holds the previous main store.
+    static void SetMain(std::unique_ptr<PreferenceStore> replacement);
     static std::string DefaultPath();
 
     // The value under `key`, or `defaultValue` when it is missing or of another type.

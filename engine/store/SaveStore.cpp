@@ -4,22 +4,20 @@
 #include <filesystem>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
-namespace {
-std::unique_ptr<SaveStore> g_main;
-}  // namespace
 
 SaveStore::SaveStore(std::string path) : file_(std::move(path)), values_(file_.Load()) {}
 
 SaveStore& SaveStore::Main() {
-    if (!g_main) g_main = std::make_unique<SaveStore>(DefaultPath());
-    return *g_main;
+    return Engine::Current().slots().GetOrMake<SaveStore>(
+        [] { return std::make_unique<SaveStore>(DefaultPath()); });
 }
 
-void SaveStore::ResetMain(std::unique_ptr<SaveStore> replacement) {
-    g_main = std::move(replacement);
+void SaveStore::SetMain(std::unique_ptr<SaveStore> replacement) {
+    Engine::Current().slots().Set(std::move(replacement));
 }
 
 std::string SaveStore::DefaultPath() {

@@ -21,11 +21,12 @@ class SaveStore {
     // Reads the file at `path` at once (StoreFile says what happens to one that cannot be read).
     explicit SaveStore(std::string path);
 
-    // The game's store, `<Application::persistentDataPath()>/save.json`, opened on first use.
+    // The game's store, `<Application::persistentDataPath()>/save.json`, opened on first use; it belongs
+    // to the current Engine's world and closes with it.
     static SaveStore& Main();
-    // Installs `replacement` as the main store (tests); without one, the next Main() opens the default
-    // file again. References to the previous main store dangle.
-    static void ResetMain(std::unique_ptr<SaveStore> replacement = nullptr);
+    // Installs `replacement` as the current world's main store; without one, the next Main() opens the
+    // default file again. References to the previous main store dangle.
+    static void SetMain(std::unique_ptr<SaveStore> replacement);
     static std::string DefaultPath();
 
     // The value under `key`, or `defaultValue` when it is missing or of another type (logged once).

@@ -1,7 +1,7 @@
 #pragma once
-// A fresh data folder and engine for one stand-in test. The data folder is set (and the preference
-// store reopened) before the engine exists; the engine goes first at the end, which joins the
-// stand-ins' worker threads. Simulation files a test writes are read when a client is first used.
+// A fresh data folder and engine for one stand-in test. The data folder is set before the engine
+// exists (whose preference store opens there on first use); the engine goes first at the end, which
+// joins the stand-ins' worker threads. Simulation files a test writes are read when a client is first used.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -16,7 +16,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/store/PreferenceStore.h"
 
 class StandInDataFolder {
   public:
@@ -24,10 +23,8 @@ class StandInDataFolder {
         std::string pattern = (std::filesystem::temp_directory_path() / "stand-in-test-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path_ = pattern;
         engine::Application::SetPersistentDataPath(path_.string());
-        engine::PreferenceStore::ResetMain();
     }
     ~StandInDataFolder() {
-        engine::PreferenceStore::ResetMain();
         engine::Application::SetPersistentDataPath(previous_);
         std::error_code ignored;
         if (!path_.empty()) std::filesystem::remove_all(path_, ignored);

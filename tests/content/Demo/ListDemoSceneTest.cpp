@@ -18,12 +18,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
-#include "engine/store/SaveStore.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/canvas/Text.h"
-#include "game/Scripts/Runtime/DataAssets/ColorModeManagerSO.h"
-#include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
 #include "game/Scripts/Runtime/UI/Board/ElementCard.h"
 #include "game/Scripts/Runtime/UI/UnlockedElementList/SearchBar.h"
 #include "game/Scripts/Runtime/UI/UnlockedElementList/UnlockedElementHandle.h"
@@ -44,16 +41,10 @@ class ListDemoSceneTest : public ::testing::Test {
         std::filesystem::create_directories(dataDir);
         previousDataPath = Application::persistentDataPath();
         Application::SetPersistentDataPath(dataDir.string());
-        SaveStore::ResetMain();
-        Tolvarin::Runtime::DataAssets::ElementsSO::ResetData();
-        Tolvarin::Runtime::DataAssets::ColorModeManagerSO::ResetInstance();
         content::AddResourceRoots();
         content::RegisterScenes(world);
     }
     ~ListDemoSceneTest() override {
-        Tolvarin::Runtime::DataAssets::ElementsSO::ResetData();
-        Tolvarin::Runtime::DataAssets::ColorModeManagerSO::ResetInstance();
-        SaveStore::ResetMain();
         Application::SetPersistentDataPath(previousDataPath);
         std::filesystem::remove_all(dataDir);
     }

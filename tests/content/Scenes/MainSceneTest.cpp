@@ -14,33 +14,21 @@
 #include "engine/play/PlayHooks.h"
 #include "engine/play/PlayScript.h"
 #include "engine/render/Texture.h"
-#include "engine/store/SaveStore.h"
 #include "engine/ui/canvas/Text.h"
-#include "game/Scripts/Runtime/DataAssets/ColorModeManagerSO.h"
-#include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
 #include "game/Scripts/Runtime/UI/Board/ElementEntity.h"
 #include "game/Scripts/Runtime/UI/Board/GameScroll.h"
 #include "game/Scripts/Runtime/UI/Board/MainSceneUIController.h"
 #include "game/Support/TempDataFolder.h"
 
 using namespace engine;
-using Tolvarin::Runtime::DataAssets::ElementsSO;
 using Tolvarin::Runtime::UI::ElementEntity;
 using Tolvarin::Runtime::UI::MainSceneUIController;
 
 namespace {
 
-// A fresh install's data folder and catalogue, in place before the scene loads.
+// A fresh install's data folder, in place before the engine (whose world opens the save there).
 struct FreshInstall {
-    FreshInstall() {
-        ElementsSO::ResetData();
-        Tolvarin::Runtime::DataAssets::ColorModeManagerSO::ResetInstance();
-        Resources::ClearCache();
-    }
-    ~FreshInstall() {
-        ElementsSO::ResetData();
-        Tolvarin::Runtime::DataAssets::ColorModeManagerSO::ResetInstance();
-    }
+    FreshInstall() { Resources::ClearCache(); }
     TempDataFolder data;
 };
 

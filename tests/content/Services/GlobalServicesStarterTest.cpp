@@ -7,13 +7,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
-#include "engine/store/SaveStore.h"
 #include "game/Scripts/Managers/GameManager.h"
-#include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
-#include "game/Scripts/Runtime/SoundSystem/SoundDataSO.h"
 #include "game/Scripts/Utils/SceneTransition.h"
 #include "game/Scripts/Utils/ServiceContainer/ServiceContainer.h"
-#include "game/VeskoSDK/Ads/Core/FirebaseService.h"
 #include "platform/StandInTestWorld.h"
 
 namespace {
@@ -21,20 +17,13 @@ namespace {
 class GlobalServicesStarterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::SaveStore::ResetMain();
-        Reset();
+        engine::Resources::ClearCache();
         engine::Resources::SetRoots({});
         content::AddResourceRoots();
     }
     void TearDown() override {
-        Reset();
-        engine::Resources::SetRoots(previousRoots);
-        engine::SaveStore::ResetMain();
-    }
-    static void Reset() {
-        Tolvarin::Runtime::DataAssets::ElementsSO::ResetData();
-        Tolvarin::Runtime::SoundSystem::SoundDataSO::ResetInstance();
         engine::Resources::ClearCache();
+        engine::Resources::SetRoots(previousRoots);
     }
     StandInDataFolder data;
     std::vector<std::string> previousRoots = engine::Resources::roots();

@@ -13,7 +13,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
-#include "engine/store/SaveStore.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/FadeGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -42,17 +41,11 @@ class BoardTemplatesTest : public ::testing::Test {
         std::filesystem::create_directories(dataDir);
         previous = Application::persistentDataPath();
         Application::SetPersistentDataPath(dataDir.string());
-        SaveStore::ResetMain();
-        ElementsSO::ResetData();
-        ColorModeManagerSO::ResetInstance();
         content::AddResourceRoots();
         canvas = RectTransform::Create("Canvas", nullptr);
         canvas->sceneObject()->AddComponent<Canvas>();
     }
     ~BoardTemplatesTest() override {
-        ElementsSO::ResetData();
-        ColorModeManagerSO::ResetInstance();
-        SaveStore::ResetMain();
         Application::SetPersistentDataPath(previous);
         std::filesystem::remove_all(dataDir);
     }

@@ -7,6 +7,7 @@
 
 #include "TempFolder.h"
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 
@@ -44,18 +45,28 @@ TEST(PreferenceStoreTest, ValuesPersistAndWrongTypesOrMissingKeysGiveTheDefault)
     EXPECT_EQ(log.CountAt(LogLevel::Warning), 3);
 }
 
-TEST(PreferenceStoreTest, MainUsesPrefsJsonInTheDataFolder) {
+TEST(PreferenceStoreTest, MainUsesPrefsJsonInTheDataFolderOncePerEngine) {
     TempFolder dir;
     const std::string previousDataPath = Application::persistentDataPath();
     Application::SetPersistentDataPath(dir.path().string());
-    PreferenceStore::ResetMain();
+    {
+        Engine engine;
+        // The first use from several threads at once opens one store.
+        std::vector<PreferenceStore*> seen(4, nullptr);
+        std::vector<std::thread> threads;
+        for (auto& slot : seen) threads.emplace_back([&slot] { slot = &PreferenceStore::Main(); });
+        for (auto& t : threads) t.join();
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), &PreferenceStore::Main()), 4);
 
-    EXPECT_TRUE(PreferenceStore::Main().SetInt("launches", 1));
-    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"prefs.json"}));
-    PreferenceStore::ResetMain();
-    EXPECT_EQ(PreferenceStore::Main().GetInt("launches"), 1);
-
-    PreferenceStore::ResetMain();
+        EXPECT_TRUE(PreferenceStore::Main().SetInt("launches", 1));
+        EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"prefs.json"}));
+        EXPECT_TRUE(PreferenceStore(dir.File("prefs.json")).SetInt("launches", 2));
+        EXPECT_EQ(PreferenceStore::Main().GetInt("launches"), 1);
+    }
+    {
+        Engine nextRun;  // a new world opens the file again
+        EXPECT_EQ(PreferenceStore::Main().GetInt("launches"), 2);
+    }
     Application::SetPersistentDataPath(previousDataPath);
 }
 

@@ -9,6 +9,7 @@
 
 #include "TempFolder.h"
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/SaveStore.h"
 
@@ -226,21 +227,27 @@ TEST(SaveStoreTest, NonFiniteNumbersAreRefusedInsteadOfBecomingNull) {
     EXPECT_FALSE(store.HasKey("volume"));
 }
 
-TEST(SaveStoreTest, MainOpensSaveJsonInTheDataFolderAndCanBeReplaced) {
+TEST(SaveStoreTest, MainOpensSaveJsonInTheDataFolderOncePerEngineAndCanBeReplaced) {
     TempFolder dir;
     const std::string previousDataPath = Application::persistentDataPath();
     Application::SetPersistentDataPath(dir.path().string());
-    SaveStore::ResetMain();
+    {
+        Engine engine;
+        EXPECT_EQ(SaveStore::Main().path(), dir.File("save.json"));
+        EXPECT_TRUE(SaveStore::Main().Save("coins", 5));
+        EXPECT_TRUE(SaveStore(dir.File("save.json")).Save("coins", 7));  // behind the open store's back
+        EXPECT_EQ(SaveStore::Main().Load("coins", 0), 5);
 
-    EXPECT_EQ(SaveStore::Main().path(), dir.File("save.json"));
-    EXPECT_TRUE(SaveStore::Main().Save("coins", 5));
-    SaveStore::ResetMain();
-    EXPECT_EQ(SaveStore::Main().Load("coins", 0), 5);
-
-    SaveStore::ResetMain(std::make_unique<SaveStore>(dir.File("other.json")));
-    EXPECT_EQ(SaveStore::Main().Load("coins", 0), 0);
-
-    SaveStore::ResetMain();
+        SaveStore::SetMain(std::make_unique<SaveStore>(dir.File("other.json")));
+        EXPECT_EQ(SaveStore::Main().Load("coins", 0), 0);
+        SaveStore::SetMain(nullptr);
+        EXPECT_EQ(SaveStore::Main().Load("coins", 0), 7);  // the default file, opened again
+        EXPECT_TRUE(SaveStore(dir.File("save.json")).Save("coins", 9));
+    }
+    {
+        Engine nextRun;  // a new world opens the file again
+        EXPECT_EQ(SaveStore::Main().Load("coins", 0), 9);
+    }
     Application::SetPersistentDataPath(previousDataPath);
 }
 

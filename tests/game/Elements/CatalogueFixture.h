@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/store/SaveStore.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
 #include "game/Support/TempDataFolder.h"
 
@@ -48,19 +50,23 @@ class CatalogueTest : public ::testing::Test {
     void SetUp() override {
         engine::Resources::ClearCache();
         engine::Resources::SetText("ElementsSO", kSmallCatalogue);
-        ElementsSO::ResetData();
     }
     void TearDown() override {
-        ElementsSO::ResetData();
         engine::Resources::ClearOverrides();
         engine::Resources::ClearCache();
+    }
+    // A new run on the same data folder: a new engine, whose world loads the catalogue and the save
+    // again.
+    void Relaunch() {
+        engine.reset();
+        engine.emplace();
     }
     ElementsSO& Catalogue() { return ElementsSO::Instance(); }
     std::vector<int> Saved() {
         return engine::SaveStore::Main().Load<std::vector<int>>("UnlockedIdSaveKey", {-1});
     }
 
-    engine::Engine engine;
     TempDataFolder data;
+    std::optional<engine::Engine> engine{std::in_place};
     engine::LogCapture log;
 };

@@ -18,8 +18,7 @@ TEST_F(CatalogueTest, ADiscoverySavesTheWholeListAndKeepsTheDefaults) {
     EXPECT_EQ(ElementsSO::defaultUnlockId(), (std::vector<int>{1, 2, 3, 4, 14}));
 
     // A new run reads the saved list back.
-    ElementsSO::ResetData();
-    engine::SaveStore::ResetMain();
+    Relaunch();
     EXPECT_EQ(Catalogue().UnlockedIds(), (std::vector<int>{1, 2, 3, 4, 14, 15}));
 }
 

@@ -67,6 +67,7 @@ class MissionManagerTest : public ProgressionTest {
     void RelaunchMissions() {
         missions.reset();
         Relaunch();
+        analytics.Install();
         events.clear();
     }
     // The events since the last call.

@@ -1,8 +1,9 @@
 #pragma once
 // A fresh world for the progression services: a data folder with the real save store, an engine
 // stepped in quarter seconds of game time, a frozen wall clock, a small catalogue and the carrier
-// the services run their routines on. A "relaunch" drops the engine and the loaded singletons and
-// makes new ones on the same data folder, as a second run of the app would.
+// the services run their routines on. A "relaunch" drops the engine (and with it the stores and the
+// loaded catalogues of its world) and makes a new one on the same data folder, as a second run of the
+// app would.
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
-#include "engine/store/PreferenceStore.h"
 #include "engine/store/SaveStore.h"
 #include "game/Scripts/Runtime/AsyncProcessor.h"
-#include "game/Scripts/Runtime/DataAssets/ColorModeManagerSO.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
-#include "game/Scripts/Runtime/DataAssets/ThemeDataSO.h"
 #include "game/Support/TempDataFolder.h"
 
 namespace progression_test {
@@ -56,25 +54,21 @@ class ProgressionTest : public ::testing::Test {
     static constexpr float kStep = 0.25f;
 
     void SetUp() override {
-        engine::PreferenceStore::ResetMain();
-        ResetLoaded();
+        engine::Resources::ClearCache();
         engine::Resources::SetText("ElementsSO", kCatalogue);
         engine::Clock::Freeze(kNow);
     }
     void TearDown() override {
         world.reset();
-        ResetLoaded();
+        engine::Resources::ClearCache();
         engine::Resources::ClearOverrides();
         engine::Clock::Reset();
-        engine::PreferenceStore::ResetMain();
     }
 
     // What a second launch starts from: a new engine and freshly opened stores on the same folder.
     void Relaunch() {
         world.reset();
-        ResetLoaded();
-        engine::SaveStore::ResetMain();
-        engine::PreferenceStore::ResetMain();
+        engine::Resources::ClearCache();
         world.emplace();
     }
 
@@ -92,16 +86,10 @@ class ProgressionTest : public ::testing::Test {
     // The save file as the next launch would read it (not the store's memory).
     engine::SaveStore OnDisk() const { return engine::SaveStore((data.path() / "save.json").string()); }
     void SaveBeforeLaunch(auto&& write) {
+        ASSERT_EQ(engine::Engine::Current().slots().Find<engine::SaveStore>(), nullptr)
+            << "this run's save is open already";
         engine::SaveStore store((data.path() / "save.json").string());
         write(store);
-        engine::SaveStore::ResetMain();
-    }
-
-    static void ResetLoaded() {
-        Tolvarin::Runtime::DataAssets::ElementsSO::ResetData();
-        Tolvarin::Runtime::DataAssets::ColorModeManagerSO::ResetInstance();
-        Tolvarin::Runtime::DataAssets::ThemeDataSO::ResetLoaded();
-        engine::Resources::ClearCache();
     }
 
     TempDataFolder data;

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh data folder for one test: the save store writes there, and both are put back afterwards.
+// A fresh data folder for one test, put back afterwards. Make it before the engine: the stores of the
+// engine's world open in the data folder of their first use.
 
 #include <stdlib.h>
 
@@ -7,7 +8,6 @@
 #include <string>
 
 #include "engine/core/Application.h"
-#include "engine/store/SaveStore.h"
 
 class TempDataFolder {
   public:
@@ -15,10 +15,8 @@ class TempDataFolder {
         std::string pattern = (std::filesystem::temp_directory_path() / "game-test-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path_ = pattern;
         engine::Application::SetPersistentDataPath(path_.string());
-        engine::SaveStore::ResetMain();
     }
     ~TempDataFolder() {
-        engine::SaveStore::ResetMain();
         engine::Application::SetPersistentDataPath(previous_);
         std::error_code ec;
         if (!path_.empty()) std::filesystem::remove_all(path_, ec);

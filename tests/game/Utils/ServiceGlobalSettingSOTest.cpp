@@ -19,8 +19,6 @@
 #include "game/Scripts/Managers/MissionManager.h"
 #include "game/Scripts/Managers/SortModeManager.h"
 #include "game/Scripts/Runtime/AsyncProcessor.h"
-#include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
-#include "game/Scripts/Runtime/SoundSystem/SoundDataSO.h"
 #include "game/Scripts/Utils/ServiceContainer/ServiceContainer.h"
 #include "game/Scripts/Utils/ServiceContainer/ServiceGlobalSettingSO.h"
 #include "game/Support/TempDataFolder.h"
@@ -41,8 +39,6 @@ class GlobalSetUpTest : public ::testing::Test {
     }
     void TearDown() override { ResetAssets(); }
     static void ResetAssets() {
-        Tolvarin::Runtime::SoundSystem::SoundDataSO::ResetInstance();
-        Tolvarin::Runtime::DataAssets::ElementsSO::ResetData();
         engine::Resources::ClearOverrides();
         engine::Resources::ClearCache();
     }

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh data folder and engine for a test of the advertising layer's analytics and attribution
 // (the stand-in test world), with helpers to run frames until something happens and to read what
-// the stand-ins received. FirebaseService::Instance is cleared at the end.
+// the stand-ins received.
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "game/VeskoSDK/Ads/Core/FirebaseService.h"
 #include "platform/StandInTestWorld.h"
 #include "platform/analytics/AnalyticsClient.h"
 
 class AnalyticsTest : public StandInTest {
   protected:
-    ~AnalyticsTest() override { VeskoSDK::Ads::Core::FirebaseService::SetInstance(nullptr); }
-
     // Steps frames until `done` holds; fails the test when it does not within `maxFrames`.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 300) {
         for (int i = 0; i < maxFrames && !done(); ++i) Frames(1);

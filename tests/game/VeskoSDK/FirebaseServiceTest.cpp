@@ -14,10 +14,9 @@ using VeskoSDK::Ads::Runtime::FirebaseServices::FirebaseServiceVesko;
 
 namespace {
 
-// One launch of the game: a fresh engine and service over the same data folder, the preference
-// file read anew.
+// One launch of the game: a fresh engine (whose world reads the preference file anew) and service
+// over the same data folder.
 int SendsOfOneRun(const char* eventName, int calls) {
-    engine::PreferenceStore::ResetMain();
     engine::Engine engine;
     auto service = std::make_shared<FirebaseServiceVesko>(false);
     for (int i = 0; i < calls; ++i) service->LogEventFTUE(eventName, {});
@@ -34,9 +33,8 @@ TEST(FirebaseServiceFtueTest, AOneTimeEventIsSentOncePerInstallation) {
     EXPECT_EQ(SendsOfOneRun("FTUE_open_box", 2), 1);
     EXPECT_EQ(SendsOfOneRun("FTUE_open_box", 1), 0) << "a second launch on the same preference file";
     EXPECT_EQ(SendsOfOneRun("FTUE_user_playtime_3m", 1), 1) << "each event has its own key";
-    EXPECT_EQ(engine::PreferenceStore::Main().GetInt("FTUE_open_box"), 1);
+    EXPECT_EQ(engine::PreferenceStore(data.File("prefs.json")).GetInt("FTUE_open_box"), 1);
 
-    engine::PreferenceStore::ResetMain();
     std::filesystem::remove(data.File("prefs.json"));  // the app's data cleared
     EXPECT_EQ(SendsOfOneRun("FTUE_open_box", 1), 1);
 }
@@ -45,7 +43,7 @@ TEST(FirebaseServiceFtueTest, AFailedSendIsNotRememberedAsSent) {
     StandInDataFolder data;
     data.Write("remote_config.json", R"({"log_event_throws": true})");
     EXPECT_EQ(SendsOfOneRun("FTUE_open_box", 1), 0);
-    EXPECT_FALSE(engine::PreferenceStore::Main().HasKey("FTUE_open_box"));
+    EXPECT_FALSE(engine::PreferenceStore(data.File("prefs.json")).HasKey("FTUE_open_box"));
     data.Write("remote_config.json", "{}");
     EXPECT_EQ(SendsOfOneRun("FTUE_open_box", 1), 1);
 }

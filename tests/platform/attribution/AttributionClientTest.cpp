@@ -8,7 +8,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
-#include "engine/store/PreferenceStore.h"
 #include "platform/StandInTestWorld.h"
 #include "platform/attribution/AttributionClient.h"
 
@@ -88,8 +87,7 @@ TEST(AttributionIdTest, TheIdIsEmptyBeforeStartThenTheSameInEveryRun) {
         first = client.GetAttributionId();
         EXPECT_FALSE(first.empty());
     }
-    engine::PreferenceStore::ResetMain();  // the next run opens the preference file again
-    engine::Engine engine;
+    engine::Engine engine;  // the next run opens the preference file again
     AttributionClient::Current().Start();
     EXPECT_EQ(AttributionClient::Current().GetAttributionId(), first);
 }

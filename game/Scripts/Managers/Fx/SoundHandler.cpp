@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/SaveStore.h"
 #include "game/Scripts/Runtime/SoundSystem/SoundDataSO.h"
@@ -9,6 +10,16 @@
 namespace Tolvarin::Manager {
 
 using Runtime::SoundSystem::SoundDataSO;
+
+namespace {
+struct Statics {
+    bool isSoundOn = true;
+};
+}  // namespace
+
+bool SoundHandler::IsSoundOn() {
+    return engine::Engine::Current().slots().Get<Statics>().isSoundOn;
+}
 
 SoundHandler::SoundHandler(engine::AudioSource* customSource, engine::AudioSource* sortSource)
     : sortSource(sortSource), customSource(customSource) {
@@ -24,7 +35,7 @@ void SoundHandler::Initialize() {
 void SoundHandler::SetSoundOn(bool value) {
     m_SoundOn = value;
     engine::SaveStore::Main().Save(SoundState_SaveKey, value);
-    IsSoundOn = value;
+    engine::Engine::Current().slots().Get<Statics>().isSoundOn = value;
 }
 
 void SoundHandler::PlaySFXByPublicSource(std::string_view name, float volumeScale) {

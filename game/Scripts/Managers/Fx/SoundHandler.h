@@ -17,8 +17,8 @@ namespace Tolvarin::Manager {
 class SoundHandler : public Core::Interfaces::ISoundHandler {
   public:
     static constexpr const char* SoundState_SaveKey = "SoundState_SaveKey";
-    // A copy of the switch, kept in step with it.
-    static inline bool IsSoundOn = true;
+    // A copy of the switch, kept in step with it, in the world of the current Engine.
+    static bool IsSoundOn();
 
     SoundHandler(engine::AudioSource* customSource, engine::AudioSource* sortSource);
 

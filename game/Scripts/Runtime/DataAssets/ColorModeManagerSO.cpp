@@ -1,5 +1,8 @@
 #include "game/Scripts/Runtime/DataAssets/ColorModeManagerSO.h"
 
+#include <memory>
+
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/SaveStore.h"
 
@@ -20,15 +23,11 @@ E LoadNamed(const char* key, E fallback) {
 }  // namespace
 
 ColorModeManagerSO& ColorModeManagerSO::Instance() {
-    if (!instance_) {
-        instance_.reset(new ColorModeManagerSO());
-        instance_->Initialize();
-    }
-    return *instance_;
-}
-
-void ColorModeManagerSO::ResetInstance() {
-    instance_.reset();
+    return engine::Engine::Current().slots().GetOrMake<ColorModeManagerSO>([] {
+        std::unique_ptr<ColorModeManagerSO> made(new ColorModeManagerSO());
+        made->Initialize();
+        return made;
+    });
 }
 
 void ColorModeManagerSO::Initialize() {

@@ -1,9 +1,7 @@
 #pragma once
-// The player's light or dark mode and theme colour, made in memory on first use and kept for the
-// run. Each change is saved at once and announced through OnUpdate, which the themed widgets
-// (ColorModeElement) follow. Main thread only.
-
-#include <memory>
+// The player's light or dark mode and theme colour, made in memory on first use and kept in the world
+// of the current Engine (dropped with it, listeners too). Each change is saved at once and announced through
+// OnUpdate, which the themed widgets (ColorModeElement) follow. Main thread only.
 
 #include "engine/core/Event.h"
 #include "game/Scripts/Runtime/DataAssets/ColorModeEnum.h"
@@ -18,8 +16,6 @@ class ColorModeManagerSO {
 
     // The instance, reading both values from the save on first use.
     static ColorModeManagerSO& Instance();
-    // Forgets the instance (its listeners too); the next Instance() reads the save again (tests).
-    static void ResetInstance();
 
     Core::Enums::ColorModeEnum ColorModeEnum() const { return colorModeEnum; }
     Core::Enums::ThemeColor ThemeColor() const { return themeColor; }
@@ -32,8 +28,6 @@ class ColorModeManagerSO {
   private:
     ColorModeManagerSO() = default;
     void Initialize();
-
-    static inline std::unique_ptr<ColorModeManagerSO> instance_;
 
     Core::Enums::ColorModeEnum colorModeEnum = Core::Enums::ColorModeEnum::Light;
     Core::Enums::ThemeColor themeColor = Core::Enums::ThemeColor::Red;

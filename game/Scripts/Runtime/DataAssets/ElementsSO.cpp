@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/store/SaveStore.h"
@@ -23,15 +24,16 @@ const std::vector<int>& ElementsSO::defaultUnlockId() {
 }
 
 ElementsSO& ElementsSO::Instance() {
-    if (!instance_) {
-        instance_ = LoadAsset(kResourceName);
-        instance_->Initialize();
-    }
-    return *instance_;
+    engine::WorldSlots& slots = engine::Engine::Current().slots();
+    if (ElementsSO* loaded = slots.Find<ElementsSO>()) return *loaded;
+    // In its slot before Initialize, so whatever Initialize reaches finds this one.
+    ElementsSO* made = slots.Set(LoadAsset(kResourceName));
+    made->Initialize();
+    return *made;
 }
 
 void ElementsSO::ResetData() {
-    instance_.reset();
+    engine::Engine::Current().slots().Set<ElementsSO>(nullptr);
 }
 
 std::unique_ptr<ElementsSO> ElementsSO::FromAsset(const nlohmann::json& asset,

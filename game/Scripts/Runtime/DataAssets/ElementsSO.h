@@ -1,7 +1,8 @@
 #pragma once
 // The element catalogue: every element with its recipes, the recipe table, categories, mission
-// target groups, card art and descriptions, and the player's discovered elements. One instance for
-// the run, loaded from the "ElementsSO" resource on first use (ElementsAsset.h gives the format).
+// target groups, card art and descriptions, and the player's discovered elements. One instance in the
+// world of the current Engine, loaded from the "ElementsSO" resource on first use (ElementsAsset.h
+// gives the format) and dropped with that Engine.
 //
 // Discovering an element saves the discovered list under "UnlockedIdSaveKey" at once and then tells
 // the unlock listeners, in their order, synchronously. Main thread only.
@@ -41,7 +42,7 @@ class ElementsSO {
 
     // The catalogue, loaded with the player's discovered list on first use.
     static ElementsSO& Instance();
-    // Forgets the instance; the next Instance() loads everything again.
+    // Forgets the instance; the next Instance() loads everything again (after a change of save).
     static void ResetData();
 
     // A catalogue built from an asset without the player's progress (tools and tests). The shape
@@ -132,8 +133,6 @@ class ElementsSO {
   private:
     ElementsSO() = default;
     const std::string* NameOf(int id) const { return elementDict_.Find(id); }
-
-    static inline std::unique_ptr<ElementsSO> instance_;
 
     ElementsAsset asset_;
     OrderedDictionary<int, std::string> elementDict_;

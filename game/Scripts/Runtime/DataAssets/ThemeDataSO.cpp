@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/Scripts/Utils/Brasko/Extensions.h"
@@ -14,6 +15,7 @@ namespace {
 
 using Core::Enums::ThemeColor;
 
+// The tables read, kept in the world of the current Engine.
 struct Loaded {
     bool read = false;
     std::unordered_map<std::string, std::shared_ptr<const ThemeDataSO>> tables;
@@ -21,8 +23,7 @@ struct Loaded {
 };
 
 Loaded& State() {
-    static Loaded loaded;
-    return loaded;
+    return engine::Engine::Current().slots().Get<Loaded>();
 }
 
 std::optional<ThemeDataSO::Data> ReadData(const nlohmann::json& entry, std::string& problem) {
@@ -106,10 +107,6 @@ std::shared_ptr<const ThemeDataSO> ThemeDataSO::Load(std::string_view name) {
     if (!state.tables.empty() && state.warned.insert(key).second)
         engine::Log::Warning("ThemeDataSO: no theme table '{}'", key);
     return nullptr;
-}
-
-void ThemeDataSO::ResetLoaded() {
-    State() = Loaded{};
 }
 
 }  // namespace Tolvarin::Runtime::DataAssets

@@ -36,11 +36,9 @@ class ThemeDataSO {
     // The first entry for `theme`; null when the table has none.
     const Data* GetDataByTheme(Core::Enums::ThemeColor theme) const;
 
-    // The table `name` of the resource, read once for the run; null (warned once per name) when it
-    // is not there.
+    // The table `name` of the resource, read once in the world of the current Engine; null (warned
+    // once per name) when it is not there.
     static std::shared_ptr<const ThemeDataSO> Load(std::string_view name);
-    // Forgets the tables read; the next Load reads the resource again (tests).
-    static void ResetLoaded();
     // Every table of a resource's JSON, in order; entries of the wrong shape are left out and listed
     // in `problems`.
     static std::vector<std::shared_ptr<const ThemeDataSO>> ReadTables(const nlohmann::json& resource,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/Scripts/Runtime/SoundSystem/SoundKeynameAttribute.h"
@@ -10,12 +11,8 @@
 namespace Tolvarin::Runtime::SoundSystem {
 
 SoundDataSO& SoundDataSO::Instance() {
-    if (!instance) instance = std::make_unique<SoundDataSO>(Load());
-    return *instance;
-}
-
-void SoundDataSO::ResetInstance() {
-    instance.reset();
+    return engine::Engine::Current().slots().GetOrMake<SoundDataSO>(
+        [] { return std::make_unique<SoundDataSO>(Load()); });
 }
 
 SoundDataSO SoundDataSO::Load() {

@@ -1,5 +1,6 @@
 #pragma once
-// The sound table: which clip plays for each sound key. One instance, loaded on first use from the
+// The sound table: which clip plays for each sound key. One instance in the world of the current
+// Engine (dropped with it), loaded on first use from the
 // data asset "SoundDataSO" ({"sounds": [{"key": "BGM", "clip": "Sounds/BGM"}, ...]}), whose clips
 // load through Resources by name. A missing asset is a set-up fault: it is logged as an error and
 // the table stays empty, so the game runs silent instead of stopping. Main thread only.
@@ -25,10 +26,8 @@ class SoundDataSO {
     // Keys in table order, each with its clip (null: none assigned).
     std::vector<std::pair<std::string, Clip>> sounds;
 
-    // The loaded table; loads it on the first call and after ResetInstance.
+    // The loaded table; loads it on the first call.
     static SoundDataSO& Instance();
-    // Drops the loaded table (tests, or content that changed on disk).
-    static void ResetInstance();
     // A table from the asset's JSON. Malformed entries are logged and skipped; for a repeated key
     // the first entry counts.
     static SoundDataSO FromJson(const nlohmann::json& asset);
@@ -46,8 +45,6 @@ class SoundDataSO {
   private:
     static SoundDataSO Load();
     bool Has(std::string_view key) const;
-
-    static inline std::unique_ptr<SoundDataSO> instance;
 };
 
 }  // namespace Tolvarin::Runtime::SoundSystem

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -33,8 +34,16 @@ struct WaitKeyEqual {
     bool operator()(float a, float b) const { return a == b || (std::isnan(a) && std::isnan(b)); }
 };
 
-std::unordered_map<float, engine::WaitForSeconds, WaitKeyHash, WaitKeyEqual> waitDictionary;
-engine::Ref<engine::Camera> camera;
+// The caches and the setting, kept in the world of the current Engine.
+struct Statics {
+    std::unordered_map<float, engine::WaitForSeconds, WaitKeyHash, WaitKeyEqual> waitDictionary;
+    engine::Ref<engine::Camera> camera;
+    std::string supportAddress;
+};
+
+Statics& statics() {
+    return engine::Engine::Current().slots().Get<Statics>();
+}
 
 std::string TwoDigits(int64_t v) {
     return v < 0 ? fmt::format("-{:02}", -v) : fmt::format("{:02}", v);
@@ -74,12 +83,14 @@ constexpr double kThousandQ = 1e33;
 }  // namespace
 
 const engine::WaitForSeconds& GameUtilities::GetWait(float time) {
+    auto& waitDictionary = statics().waitDictionary;
     auto it = waitDictionary.find(time);
     if (it == waitDictionary.end()) it = waitDictionary.emplace(time, engine::WaitForSeconds{time}).first;
     return it->second;
 }
 
 engine::Camera* GameUtilities::Camera() {
+    engine::Ref<engine::Camera>& camera = statics().camera;
     if (!camera) camera = engine::Camera::main();
     return camera.Get();
 }
@@ -131,10 +142,14 @@ bool GameUtilities::IsInternetAvailable() {
     return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
 }
 
+std::string& GameUtilities::supportAddress() {
+    return statics().supportAddress;
+}
+
 void GameUtilities::SendEmail() {
     std::string subject = MyEscapeURL("My Subject");
     std::string body = MyEscapeURL("My Body\r\nFull of non-escaped chars");
-    engine::Application::OpenURL("mailto:" + supportAddress + "?subject=" + subject + "&body=" + body);
+    engine::Application::OpenURL("mailto:" + supportAddress() + "?subject=" + subject + "&body=" + body);
 }
 
 std::string GameUtilities::MyEscapeURL(std::string_view url) {

@@ -1,7 +1,8 @@
 #pragma once
 // Shared helpers of the game: the cache of wait objects every timed routine draws from, the main
 // camera, UI hit tests at the pointer, and a few text, network and file helpers. The caches are made
-// on first use and kept for the run. Main thread only (nothing here is guarded).
+// on first use and kept in the world of the current Engine. Main thread only (nothing here is
+// guarded).
 
 #include <string>
 #include <string_view>
@@ -48,8 +49,9 @@ class GameUtilities {
     static std::string SimpleText(double money, int afterDot);
     static bool IsInternetAvailable();
 
-    // Where SendEmail writes to: a setting of the build, empty unless set.
-    static inline std::string supportAddress;
+    // Where SendEmail writes to: a setting of the build, empty unless set; kept in the world of the
+    // current Engine.
+    static std::string& supportAddress();
     // Opens a mail to supportAddress with a placeholder subject and body.
     static void SendEmail();
     // Percent-encoded text (UTF-8 bytes; letters, digits and "-_.~" stay), spaces as "%20".

@@ -1,17 +1,28 @@
 #include "game/Scripts/Utils/ServiceContainer/ServiceContainer.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/Scripts/Utils/ServiceContainer/ServiceArgumentException.h"
 #include "game/Scripts/Utils/ServiceContainer/ServiceSettingSO.h"
 
+// The two containers of the current Engine's world.
+struct ServiceContainer::Holders {
+    engine::Ref<ServiceContainer> global;
+    engine::Ref<ServiceContainer> scene;
+};
+
+ServiceContainer::Holders& ServiceContainer::holders() {
+    return engine::Engine::Current().slots().Get<Holders>();
+}
+
 ServiceContainer& ServiceContainer::Global() {
-    if (ServiceContainer* live = globalContainer_.Get()) return *live;
+    if (ServiceContainer* live = holders().global.Get()) return *live;
     auto* holder = engine::SceneObject::Create(kGlobalHolderName);
     engine::SceneObject::DontDestroyOnLoad(holder);
     auto* container = holder->AddComponent<ServiceContainer>();
     // Stored before the set-up runs: the services it builds look each other up through Global().
-    globalContainer_ = container;
+    holders().global = container;
     if (auto setUp = engine::Resources::Load<ServiceSettingSO>(kSetUpAssetName)) setUp->Resigter(*container);
     return *container;
 }
@@ -19,10 +30,10 @@ ServiceContainer& ServiceContainer::Global() {
 ServiceContainer& ServiceContainer::Scene() {
     // The holder belongs to the scene it was made in, so a scene change destroys it and this reads
     // empty again.
-    if (ServiceContainer* live = sceneContainer_.Get()) return *live;
+    if (ServiceContainer* live = holders().scene.Get()) return *live;
     auto* holder = engine::SceneObject::Create(kSceneHolderName);
     auto* container = holder->AddComponent<ServiceContainer>();
-    sceneContainer_ = container;
+    holders().scene = container;
     return *container;
 }
 

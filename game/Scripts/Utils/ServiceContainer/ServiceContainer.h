@@ -143,8 +143,8 @@ class ServiceContainer : public engine::Component {
     std::vector<Entry> services_;
     std::unordered_map<std::type_index, size_t> index_;
 
-    static inline engine::Ref<ServiceContainer> globalContainer_;
-    static inline engine::Ref<ServiceContainer> sceneContainer_;
+    struct Holders;
+    static Holders& holders();
 };
 
 DECLARE_SERVICE_TYPE(ServiceContainer);

@@ -23,9 +23,11 @@ class FirebaseService : public std::enable_shared_from_this<FirebaseService> {
   public:
     virtual ~FirebaseService() = default;
 
-    // The service in use: set by AnalyticController, cleared when it is destroyed. Null before.
-    static FirebaseService* Instance() { return instance_.load(); }
-    static void SetInstance(FirebaseService* service) { instance_.store(service); }
+    // The service in use in the current Engine's world: set by AnalyticController, cleared when it is
+    // destroyed. Null before, and while no Engine lives. Safe from any thread.
+    static FirebaseService* Instance();
+    // Main thread (a test installs its fake here).
+    static void SetInstance(FirebaseService* service);
 
     // The client's dependencies were available and collection was switched on.
     bool IsInit() const { return isInit_.load(); }
@@ -61,9 +63,6 @@ class FirebaseService : public std::enable_shared_from_this<FirebaseService> {
     std::atomic<bool> isInit_{false};
     std::atomic<bool> isFetchSuccess_{false};
     std::atomic<bool> hasFetchedRemoteConfigs_{false};
-
-  private:
-    static inline std::atomic<FirebaseService*> instance_{nullptr};
 };
 
 }  // namespace VeskoSDK::Ads::Core

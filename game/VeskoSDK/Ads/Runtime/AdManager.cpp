@@ -1,5 +1,6 @@
 #include "game/VeskoSDK/Ads/Runtime/AdManager.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/SceneObject.h"
@@ -7,8 +8,22 @@
 
 namespace VeskoSDK::Ads::Runtime {
 
+namespace {
+struct Statics {
+    engine::Ref<AdManager> instance;
+};
+}  // namespace
+
+engine::Ref<AdManager>& AdManager::instance() {
+    return engine::Engine::Current().slots().Get<Statics>().instance;
+}
+
+AdManager* AdManager::Instance() {
+    return instance().Get();
+}
+
 void AdManager::Awake() {
-    if (instance_) {
+    if (instance()) {
         // A duplicate removes its own object, at a safe point: outside a frame destruction would be
         // immediate, and this object is still being woken.
         engine::Ref<engine::SceneObject> self = sceneObject();
@@ -17,7 +32,7 @@ void AdManager::Awake() {
         });
         return;
     }
-    instance_ = this;
+    instance() = this;
     engine::SceneObject::DontDestroyOnLoad(sceneObject());
 
     auto* analytics = _analyticController.Get();

@@ -24,8 +24,9 @@ namespace VeskoSDK::Ads::Runtime {
 
 class AdManager : public engine::Component {
   public:
-    // The single manager (empty before one is created and once it is destroyed).
-    static AdManager* Instance() { return instance_.Get(); }
+    // The single manager of the current Engine's world (empty before one is created and once it is
+    // destroyed).
+    static AdManager* Instance();
 
     // Set by the builder.
     engine::Ref<AnalyticController> _analyticController;
@@ -79,7 +80,7 @@ class AdManager : public engine::Component {
     void OnFirebaseRemoteConfigUpdate();
     void StartAdNetworks();
 
-    static inline engine::Ref<AdManager> instance_;
+    static engine::Ref<AdManager>& instance();
 
     std::shared_ptr<Core::FirebaseService> _firebaseService;
     FirebaseServices::RemoteConfig* _remoteConfig = nullptr;

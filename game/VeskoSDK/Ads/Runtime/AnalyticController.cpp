@@ -1,5 +1,6 @@
 #include "game/VeskoSDK/Ads/Runtime/AnalyticController.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/VeskoSDK/Ads/Runtime/AnalyticServices/AppsflyerController.h"
@@ -8,8 +9,22 @@
 
 namespace VeskoSDK::Ads::Runtime {
 
+namespace {
+struct Statics {
+    engine::Ref<AnalyticController> instance;
+};
+}  // namespace
+
+engine::Ref<AnalyticController>& AnalyticController::instance() {
+    return engine::Engine::Current().slots().Get<Statics>().instance;
+}
+
+AnalyticController* AnalyticController::Instance() {
+    return instance().Get();
+}
+
 void AnalyticController::Awake() {
-    if (!instance_) instance_ = this;  // a second controller is left alone
+    if (!instance()) instance() = this;  // a second controller is left alone
 }
 
 void AnalyticController::OnDestroy() {

@@ -22,8 +22,8 @@ namespace VeskoSDK::Ads::Runtime {
 
 class AnalyticController : public engine::Component {
   public:
-    // The first controller created (empty once it is destroyed).
-    static AnalyticController* Instance() { return instance_.Get(); }
+    // The first controller created in the current Engine's world (empty once it is destroyed).
+    static AnalyticController* Instance();
 
     // Set by the builder: the object that carries the AppsflyerObject.
     engine::Ref<engine::SceneObject> _appsflyerObjectScripObj;
@@ -44,7 +44,7 @@ class AnalyticController : public engine::Component {
     void OnDestroy() override;
 
   private:
-    static inline engine::Ref<AnalyticController> instance_;
+    static engine::Ref<AnalyticController>& instance();
 
     std::shared_ptr<AnalyticServices::QueuedMmpService> _mmpService =
         std::make_shared<AnalyticServices::QueuedMmpService>();

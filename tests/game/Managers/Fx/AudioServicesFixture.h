@@ -18,7 +18,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/store/SaveStore.h"
 #include "engine/store/TempFolder.h"
-#include "game/Scripts/Runtime/SoundSystem/SoundDataSO.h"
 
 namespace fx_test {
 
@@ -28,8 +27,6 @@ class AudioServicesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Application::SetPersistentDataPath(folder.path().string());
-        engine::SaveStore::ResetMain();
-        ResetAssets();
         // Long enough that no test reaches the end of a loop, so positions only grow.
         engine::Resources::Put<engine::AudioClip>("Sounds/BGM", audio_test::Ramp("BGM", 10 * 44100));
         for (const char* key : {"CLICK_BUTTON", "sfx_add_sticker", "NewElementSFX"})
@@ -43,21 +40,16 @@ class AudioServicesTest : public ::testing::Test {
             {"key": "sfx_confetti", "clip": ""}]})");
     }
     void TearDown() override {
-        engine::SaveStore::ResetMain();
-        ResetAssets();
-        engine::Application::SetPersistentDataPath(".");
-    }
-
-    static void ResetAssets() {
-        Tolvarin::Runtime::SoundSystem::SoundDataSO::ResetInstance();
         engine::Resources::ClearCache();
         engine::Resources::ClearOverrides();
+        engine::Application::SetPersistentDataPath(".");
     }
 
     // Writes a value the way an earlier run would have left it.
     void SaveBeforeLaunch(const std::string& key, bool value) {
+        ASSERT_EQ(engine::Engine::Current().slots().Find<engine::SaveStore>(), nullptr)
+            << "this run's save is open already";
         engine::SaveStore(SaveFile()).Save(key, value);
-        engine::SaveStore::ResetMain();
     }
     std::string SaveFile() const { return folder.File("save.json"); }
     // What the file on disk holds now (not the store's memory); nullopt for a missing key.

@@ -82,7 +82,6 @@ TEST_P(SwitchTest, EverySetIsOnDiskAtOnce) {
 
 TEST_P(SwitchTest, AValueOfTheWrongTypeCountsAsOn) {
     engine::SaveStore(SaveFile()).Save(key(), "off");
-    engine::SaveStore::ResetMain();
     auto s = GetParam().build();
     EXPECT_TRUE(s->Get());
     EXPECT_EQ(Saved(key()), true);

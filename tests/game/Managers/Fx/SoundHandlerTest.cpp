@@ -113,9 +113,8 @@ TEST_F(AudioServicesTest, TheStaticCopyFollowsTheSwitch) {
     SoundHandler sound(NewSource("AudioSource"), NewSource("AudioSource"));
     for (bool value : {false, true, false}) {
         sound.SetSoundOn(value);
-        EXPECT_EQ(SoundHandler::IsSoundOn, value);
+        EXPECT_EQ(SoundHandler::IsSoundOn(), value);
     }
-    SoundHandler::IsSoundOn = true;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,17 +38,14 @@ std::vector<std::string> Clips(const SoundDataSO& table) {
 class SoundDataSOTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Reset();
         engine::Resources::Put<engine::AudioClip>("Sounds/BGM", audio_test::Constant("BGM", 10, 1, 1));
         engine::Resources::Put<engine::AudioClip>("Sounds/Click", audio_test::Constant("Click", 10, 1, 1));
     }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        SoundDataSO::ResetInstance();
+    void TearDown() override {
         engine::Resources::ClearCache();
         engine::Resources::ClearOverrides();
     }
-    engine::Engine world;
+    std::optional<engine::Engine> world{std::in_place};
     engine::LogCapture log;
 };
 
@@ -123,6 +121,10 @@ TEST_F(SoundDataSOTest, InstanceLoadsTheAssetOnceByName) {
     ASSERT_TRUE(first.GetByName("BGM"));
     EXPECT_EQ(first.GetByName("BGM")->name(), "BGM");
     EXPECT_EQ(first.GetByName("bgm"), nullptr);
+
+    world.reset();
+    world.emplace();  // the next engine's world loads the asset as it is now
+    EXPECT_TRUE(SoundDataSO::Instance().sounds.empty());
 }
 
 TEST_F(SoundDataSOTest, AMissingAssetIsOneErrorAndASilentTable) {

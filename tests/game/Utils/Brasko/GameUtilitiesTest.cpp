@@ -202,9 +202,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MyEscapeURLTest,
                                            EscapeCase{"caf\xC3\xA9", "caf%C3%A9"}));
 
 TEST_F(GameUtilitiesTest, SendEmailOpensAMailLink) {
-    GameUtilities::supportAddress = "help@example.com";
+    GameUtilities::supportAddress() = "help@example.com";
     GameUtilities::SendEmail();
-    GameUtilities::supportAddress.clear();
     ASSERT_FALSE(engine::Application::openedUrls().empty());
     EXPECT_EQ(
         engine::Application::openedUrls().back(),

@@ -9,8 +9,10 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/Scripts/Core/Interfaces/ICommandHandler.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
+#include "game/Scripts/Runtime/UI/Board/BoardNeighbours.h"
+#include "game/Scripts/Runtime/UI/Board/BoardPieces.h"
 #include "game/Scripts/Runtime/UI/Board/ElementEntity.h"
-#include "game/Scripts/Runtime/UI/Board/MainSceneUIController.h"
+#include "game/Scripts/Runtime/UI/Board/IMergeBoard.h"
 #include "game/Scripts/Runtime/UI/Board/MergeResultFX.h"
 #include "game/Scripts/Runtime/UI/Commands/CommandOrder.h"
 #include "game/Scripts/Runtime/UI/Commands/ShowUnlockElementCommand.h"
@@ -71,7 +73,7 @@ bool BoardMerge::IsRateCount(float discovered, const RemoteConfig& config) {
 }
 
 void BoardMerge::ShowPreview(const DataAssets::IdSet& results, engine::Vec2 origin) const {
-    MergeResultFX* fx = board.mergeResultFX.Get();
+    MergeResultFX* fx = board.PreviewFx();
     if (!fx) return;
     const int count = static_cast<int>(results.size());
     for (int i = 0; i < count; ++i)
@@ -95,7 +97,7 @@ bool BoardMerge::TryMergeElement(ElementEntity* mergeTarget, ElementEntity* root
     const float radius = engine::Vec2::Distance(a, middle);
     mergeResultCount = 0;
     for (int id : results) {
-        board.pieces.GetFromPool(middle + engine::Random::InsideUnitCircle() * radius, id);
+        board.Pieces().GetFromPool(middle + engine::Random::InsideUnitCircle() * radius, id);
         if (!IsUnlocked(id)) {
             if (FirebaseService* analytics = FirebaseService::Instance())
                 analytics->LogEvent("Found_element", {EventParameter(ParameterName::name,
@@ -107,15 +109,15 @@ bool BoardMerge::TryMergeElement(ElementEntity* mergeTarget, ElementEntity* root
         catalogue.UnlockElementById(id);
     }
     mergeResultCount = 0;
-    board.pieces.ReturnPool(mergeTarget);
-    board.pieces.ReturnPool(root);
+    board.Pieces().ReturnPool(mergeTarget);
+    board.Pieces().ReturnPool(root);
     return true;
 }
 
 void BoardMerge::OnUnlockedElement(int id) {
     if (auto* queue = board.CommandQueue())
         queue->AddCommand(std::make_shared<ShowUnlockElementCommand>(
-            board.unlockedElementUIHandler.Get(), id, mergeResultCount, CommandOrder::UnlockElement));
+            board.RevealPopup(), id, mergeResultCount, CommandOrder::UnlockElement));
     CheckFinalElement(id);
     ShowRate();
 }
@@ -123,7 +125,7 @@ void BoardMerge::OnUnlockedElement(int id) {
 void BoardMerge::CheckFinalElement(int id) {
     const std::vector<int>& finals = ElementsSO::Instance().Finals();
     if (std::find(finals.begin(), finals.end(), id) == finals.end()) return;
-    if (auto command = board.neighbours->NewFinalElementCommand(id, CommandOrder::NewFinalElement))
+    if (auto command = board.Neighbours().NewFinalElementCommand(id, CommandOrder::NewFinalElement))
         if (auto* queue = board.CommandQueue()) queue->AddCommand(std::move(command));
 }
 
@@ -133,15 +135,15 @@ void BoardMerge::ShowRate() {
         return;
     float discovered = static_cast<float>(ElementsSO::Instance().UnlockedIds().size());
     if (!IsRateCount(discovered, Config())) return;
-    if (auto command = board.neighbours->RateCommand(CommandOrder::Rate))
+    if (auto command = board.Neighbours().RateCommand(CommandOrder::Rate))
         if (auto* queue = board.CommandQueue()) queue->AddCommand(std::move(command));
 }
 
 void BoardMerge::OnIncreaseAvoidArea() {
-    const engine::RectTransform* area = board.mergeArea.Get();
+    const engine::RectTransform* area = board.MergeArea();
     const engine::Vec3 centre = area ? area->position() : engine::Vec3{};
     const std::vector<engine::Rect>& areas = board.AvoidAreas();
-    for (const auto& ref : board.pieces.OnBoard()) {
+    for (const auto& ref : board.Pieces().OnBoard()) {
         ElementEntity* piece = ref.Get();
         if (!piece || !piece->IsOverlaps(areas)) continue;
         engine::Vec3 position = piece->transform()->position();
@@ -172,17 +174,17 @@ void BoardMerge::HintByRecipe(const std::vector<int>& recipe, ElementHightlightT
     if (recipe.empty()) return;
     std::vector<int> ids = recipe;
     if (ids.size() == 1) ids.push_back(ids.front());  // an element combined with itself
-    const engine::RectTransform* area = board.mergeArea.Get();
+    const engine::RectTransform* area = board.MergeArea();
     const engine::Vec2 centre = area ? area->position().xy() : engine::Vec2{};
     const engine::Vec2 direction = GameUtils::RandomizeOnCircle();
     const engine::Vec2 middle = centre + engine::Random::InsideUnitCircle() * 0.5f;
     for (size_t i = 0; i < ids.size() && i < 2; ++i) {
         const engine::Vec2 spot = middle + direction * (i == 0 ? -1.0f : 1.0f);
-        ElementEntity* piece = board.pieces.GetInOutPoolWithID(ids[i]);
+        ElementEntity* piece = board.Pieces().GetInOutPoolWithID(ids[i]);
         if (piece)
             piece->transform()->SetPosition({spot.x, spot.y, 0});
         else
-            piece = board.pieces.GetFromPool(spot, ids[i]);
+            piece = board.Pieces().GetFromPool(spot, ids[i]);
         if (!piece) continue;
         piece->Highlight(elementHightlightType);
         BoardPieces::SetToHighestLayer(piece);

@@ -1,6 +1,7 @@
 #pragma once
-// The merge half of the board (MainSceneUIController): what happens once a piece is dropped on
-// another, what the board does when an element is discovered, and the board hints.
+// The merge half of the board: what happens once a piece is dropped on another, what the board does
+// when an element is discovered, and the board hints. It reaches the board (MainSceneUIController in
+// the game) only through IMergeBoard.
 //
 // A pair whose results the player all knows only flies preview icons of them out of the dropped
 // piece and fails. A pair with at least one new result spawns every result piece between the two
@@ -22,7 +23,7 @@ class RemoteConfig;
 namespace Tolvarin::Runtime::UI {
 
 class ElementEntity;
-class MainSceneUIController;
+class IMergeBoard;
 
 class BoardMerge {
   public:
@@ -33,7 +34,7 @@ class BoardMerge {
     static constexpr float kAvoidPush = 1.0f;        // how far a piece is pushed out of a new avoid area
     static constexpr float kAvoidPushSeconds = 0.15f;
 
-    explicit BoardMerge(MainSceneUIController& board) : board(board) {}
+    explicit BoardMerge(IMergeBoard& board) : board(board) {}
 
     // `root` was dropped on `mergeTarget`; true when it made something new (both pieces are gone).
     bool TryMergeElement(ElementEntity* mergeTarget, ElementEntity* root);
@@ -71,7 +72,7 @@ class BoardMerge {
 
     const VeskoSDK::Ads::Runtime::FirebaseServices::RemoteConfig& Config() const;
 
-    MainSceneUIController& board;
+    IMergeBoard& board;
     // The analytics service's live record, which lives for the run; null without a service.
     const VeskoSDK::Ads::Runtime::FirebaseServices::RemoteConfig* remoteConfig = nullptr;
     // The new elements found so far by the merge under way; 0 outside a merge.

@@ -8,8 +8,8 @@
 // element's info popup; a double tap on one card or piece puts a copy on the board. While a marked
 // popup is open no input is read. Distances are world units of the main camera's plane (z = 0).
 //
-// The pieces live in BoardPieces; merging, the discovery listener and board hints are BoardMerge.
-// Both are parts of this component and share its state.
+// The pieces live in BoardPieces; merging, the discovery listener and board hints are BoardMerge,
+// which sees the board as an IMergeBoard. Both are parts of this component.
 
 #include <memory>
 #include <vector>
@@ -27,6 +27,7 @@
 #include "game/Scripts/Runtime/UI/Board/BoardNeighbours.h"
 #include "game/Scripts/Runtime/UI/Board/BoardPieces.h"
 #include "game/Scripts/Runtime/UI/Board/FingerInteract.h"
+#include "game/Scripts/Runtime/UI/Board/IMergeBoard.h"
 
 class GameScroll;
 
@@ -54,7 +55,7 @@ class ElementEntity;
 class MergeResultFX;
 class TargetBubble;
 
-class MainSceneUIController : public engine::Component {
+class MainSceneUIController : public engine::Component, public IMergeBoard {
   public:
     enum class InteractMode { None = 0, Hold = 1, Drag = 2 };
     using ElementHightlightType = Core::Enums::ElementHightlightType;
@@ -76,7 +77,7 @@ class MainSceneUIController : public engine::Component {
 
     // The popups and the tutorial not built yet (see BoardNeighbours); replaceable, never null.
     void SetNeighbours(std::unique_ptr<BoardNeighbours> neighbours);
-    BoardNeighbours& Neighbours() const { return *neighbours; }
+    BoardNeighbours& Neighbours() const override { return *neighbours; }
 
     // One step of the input machine, as the frame runs it.
     void OnPointerDown();
@@ -109,14 +110,22 @@ class MainSceneUIController : public engine::Component {
     const BoardPieces& Pieces() const { return pieces; }
     const BoardMerge& Merge() const { return merge; }
 
+    // The board as BoardMerge sees it.
+    BoardPieces& Pieces() override { return pieces; }
+    const engine::RectTransform* MergeArea() const override { return mergeArea.Get(); }
+    Core::Interfaces::ICommandHandler* CommandQueue() const override;
+    const std::vector<engine::Rect>& AvoidAreas() const override;
+    MergeResultFX* PreviewFx() const override { return mergeResultFX.Get(); }
+    UIHandlers::UnlockedElementUIHandler* RevealPopup() const override {
+        return unlockedElementUIHandler.Get();
+    }
+
   protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
   private:
-    friend class BoardMerge;
-
     void OnPointerDownHandler(const std::vector<engine::RaycastResult>& click_results);
     void TargetHandleWhenMouseUp(const engine::PointerEventData& eventData);
     void CopyDoubleTappedElement();
@@ -125,8 +134,6 @@ class MainSceneUIController : public engine::Component {
     void PlayHaptic() const;
     engine::Vec3 ScreenToBoard(engine::Vec2 screenPoint) const;
     engine::Vec3 PointerWorld() const;
-    Core::Interfaces::ICommandHandler* CommandQueue() const;
-    const std::vector<engine::Rect>& AvoidAreas() const;
     bool LiesOnBoard(engine::Vec2 screenPoint, const ElementEntity& piece) const;
 
     engine::Ref<ElementEntity> target;

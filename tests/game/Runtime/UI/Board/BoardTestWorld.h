@@ -24,10 +24,8 @@ class BoardTestWorld : public ::testing::Test {
     BoardTestWorld() {
         engine::Resources::ClearCache();
         engine::Resources::SetText("ElementsSO", kSmallCatalogue);
-        ElementsSO::ResetData();
     }
     ~BoardTestWorld() override {
-        ElementsSO::ResetData();
         engine::Resources::ClearOverrides();
         engine::Resources::ClearCache();
     }

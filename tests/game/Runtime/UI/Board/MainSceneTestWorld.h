@@ -4,14 +4,12 @@
 // the screen's centre. The board rectangle is 6 x 6 units around (0, 2); a scrolling card list below
 // it (centre (0, -5)) holds a Water card at x = -1 and a Fire card at x = +1. The UI root carries the
 // popup registry, the avoid-area registry, a command queue (recording, or the real one) and the
-// board; the tutorial and the popups not built yet are a fake the tests drive.
+// board; the tutorial and the popups not built yet are a fake the tests drive (BoardFakes.h).
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-#include <string_view>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -28,12 +26,9 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/Text.h"
 #include "game/Elements/CatalogueFixture.h"
-#include "game/Scripts/Core/Interfaces/ICommandHandler.h"
-#include "game/Scripts/Managers/Fx/ISoundHandler.h"
-#include "game/Scripts/Managers/Fx/IVibrationHandler.h"
+#include "game/Runtime/UI/Board/BoardFakes.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
 #include "game/Scripts/Runtime/UI/AvoidElement/AvoidAreaHandler.h"
-#include "game/Scripts/Runtime/UI/Board/BoardNeighbours.h"
 #include "game/Scripts/Runtime/UI/Board/ElementCard.h"
 #include "game/Scripts/Runtime/UI/Board/ElementEntity.h"
 #include "game/Scripts/Runtime/UI/Board/GameScroll.h"
@@ -41,7 +36,6 @@
 #include "game/Scripts/Runtime/UI/Board/MergeResultFX.h"
 #include "game/Scripts/Runtime/UI/Board/TargetBubble.h"
 #include "game/Scripts/Runtime/UI/Commands/CommandHandler.h"
-#include "game/Scripts/Runtime/UI/Commands/ShowUnlockElementCommand.h"
 #include "game/Scripts/Runtime/UI/Popups/ChildPopup.h"
 #include "game/Scripts/Runtime/UI/Popups/ChildPopupHandler.h"
 #include "game/Scripts/Runtime/UI/UIHandlers/ElementInforUIHandler.h"
@@ -51,97 +45,6 @@
 #include "game/Support/TempDataFolder.h"
 
 namespace boardtest {
-
-using namespace Tolvarin::Runtime::UI;
-
-class Sound : public Tolvarin::Core::Interfaces::ISoundHandler {
-  public:
-    std::vector<std::pair<std::string, float>> played;
-    int clipsPlayed = 0;
-    std::vector<float> clipScales;
-    bool SoundOn() const override { return true; }
-    void SetSoundOn(bool) override {}
-    void PlaySFXByPublicSource(std::string_view name, float volumeScale) override {
-        played.emplace_back(std::string(name), volumeScale);
-    }
-    void PlaySFXByPublicSource(std::shared_ptr<const engine::AudioClip>, float volumeScale) override {
-        ++clipsPlayed;
-        clipScales.push_back(volumeScale);
-    }
-    void PlayCustom(std::string_view, float) override {}
-};
-
-class Haptics : public Tolvarin::Core::Interfaces::IVibrationHandler {
-  public:
-    int mediumImpacts = 0;
-    bool VibrateOn() const override { return true; }
-    void SetVibrateOn(bool) override {}
-    void TransientHaptic(float, float) override {}
-    void Haptic(platform::haptics::HapticPreset preset) override {
-        if (preset == platform::haptics::HapticPreset::MediumImpact) ++mediumImpacts;
-    }
-};
-
-// A popup command of a popup the game does not have yet, as the fake neighbours hand them out.
-class MarkerCommand : public Tolvarin::Core::Interfaces::ICommand {
-  public:
-    MarkerCommand(std::string what, int order, int id = 0) : what(std::move(what)), order(order), id(id) {}
-    int Order() const override { return order; }
-    engine::Routine Execute() override { co_return; }
-    bool CanMerge(const ICommand*) const override { return false; }
-    std::shared_ptr<ICommand> Merge(std::shared_ptr<ICommand> command) override { return command; }
-    std::string what;
-    int order;
-    int id;
-};
-
-// The queue, recording instead of running.
-class RecordingQueue : public engine::Component, public Tolvarin::Core::Interfaces::ICommandHandler {
-  public:
-    void AddCommand(std::shared_ptr<Tolvarin::Core::Interfaces::ICommand> command) override {
-        commands.push_back(std::move(command));
-    }
-    // "unlock <id> #<count>" for reveals, the marker's text for the others, with the order.
-    std::vector<std::string> Described() const {
-        std::vector<std::string> out;
-        for (const auto& c : commands) {
-            if (auto* reveal = dynamic_cast<ShowUnlockElementCommand*>(c.get()))
-                out.push_back("unlock " + std::to_string(reveal->ElementId()) + " #" +
-                              std::to_string(reveal->Count()) + " @" + std::to_string(reveal->Order()));
-            else if (auto* marker = dynamic_cast<MarkerCommand*>(c.get()))
-                out.push_back(marker->what + " @" + std::to_string(marker->Order()));
-        }
-        return out;
-    }
-    std::vector<std::shared_ptr<Tolvarin::Core::Interfaces::ICommand>> commands;
-};
-
-// A tutorial and the popups not built yet, driven by the tests.
-class FakeNeighbours : public BoardNeighbours {
-  public:
-    int step = kNoTutorialStep;
-    engine::Vec3 end1{-2, 4, 0};
-    engine::Vec3 end2{2, 4, 0};
-    int endStep[4] = {0, 0, 0, 0};
-    bool withPopups = true;
-
-    int TutorialStep() const override { return step; }
-    engine::Vec3 TutorialEnd1() const override { return end1; }
-    engine::Vec3 TutorialEnd2() const override { return end2; }
-    void EndStep1() override { ++endStep[1]; }
-    void EndStep2() override { ++endStep[2]; }
-    void EndStep3() override { ++endStep[3]; }
-    CommandPtr InscreaseMergeCountCommand(int order) override { return Marker("merge-count", order); }
-    CommandPtr NewFinalElementCommand(int id, int order) override {
-        return Marker("final " + std::to_string(id), order);
-    }
-    CommandPtr RateCommand(int order) override { return Marker("rate", order); }
-
-  private:
-    CommandPtr Marker(std::string what, int order) {
-        return withPopups ? std::make_shared<MarkerCommand>(std::move(what), order) : nullptr;
-    }
-};
 
 inline constexpr engine::Vec2 kBoardCentre{0, 2};
 inline constexpr engine::Vec2 kWaterCard{-1, -5};
@@ -162,38 +65,17 @@ class MainSceneTestWorld : public ::testing::Test {
                                  .canvas = {.referenceResolution = {512, 1024}}}) {
         engine::Resources::ClearCache();
         engine::Resources::SetText("ElementsSO", kSmallCatalogue);
-        ElementsSO::ResetData();
         engine::Random::InitState(7);
         ServiceContainer::Global().Register<Tolvarin::Core::Interfaces::ISoundHandler>(sound);
         ServiceContainer::Global().Register<Tolvarin::Core::Interfaces::IVibrationHandler>(haptics);
     }
     ~MainSceneTestWorld() override {
-        ElementsSO::ResetData();
         engine::Resources::ClearOverrides();
         engine::Resources::ClearCache();
     }
 
     static engine::Vec2 Screen(engine::Vec2 world) {
         return {world.x * kPixelsPerUnit + 256, world.y * kPixelsPerUnit + 512};
-    }
-
-    static engine::Template PieceTemplate() {
-        return engine::Template("Piece", [](engine::Transform* parent, const std::string& name) {
-            using namespace engine;
-            auto* root = RectTransform::Create(name, parent, RectDef{.sizeDelta = {64, 64}});
-            root->sceneObject()->AddComponent<FadeGroup>();
-            auto* visual = RectTransform::Create("Visual", root, RectDef::Stretch());
-            auto* plate = RectTransform::Create("Background", visual, RectDef::Stretch());
-            auto* icon = RectTransform::Create("Icon", visual, RectDef::Stretch(8, 8, 8, 8));
-            auto* glow = RectTransform::Create("Light", root, RectDef::Stretch(-16, -16, -16, -16));
-            glow->sceneObject()->SetActive(false);
-            auto* piece = root->sceneObject()->AddComponent<ElementEntity>();
-            piece->visual = visual;
-            piece->background = plate->sceneObject()->AddComponent<Image>();
-            piece->icon = icon->sceneObject()->AddComponent<Image>(ImageDef{.raycastTarget = false});
-            piece->lightFx = glow->sceneObject();
-            return root->sceneObject();
-        });
     }
 
     // Builds the board; `realQueue` puts the game's command queue on the root instead of a recorder.

@@ -1,7 +1,7 @@
-// What the board does with pieces: the merge outcomes, the discovery listener's popups, the piece
-// pool, the avoid-area push and the board hints.
+// What the whole board does with pieces: the preview of known results, the reveal through the
+// queue, the piece pool, the avoid-area push and the board hints (the merge rules themselves are
+// BoardMergeTest's, on the board's parts alone).
 
-#include "engine/store/SaveStore.h"
 #include "engine/tween/Tweens.h"
 #include "game/Runtime/UI/Board/MainSceneTestWorld.h"
 #include "game/Scripts/Utils/Brasko/GameUtils.h"
@@ -24,150 +24,8 @@ class BoardMergeTest : public MainSceneTestWorld {
         for (ElementEntity* piece : OnBoard()) ids.push_back(piece->Id());
         return ids;
     }
-    // "name/item_type" of every event sent.
-    std::vector<std::string> Events() const {
-        std::vector<std::string> out;
-        for (size_t i = 0; i < analytics.events.size(); ++i) {
-            std::string line = analytics.events[i];
-            for (const auto& p : analytics.parameters[i]) line += " " + p.eventName + "=" + p.eventValue;
-            out.push_back(line);
-        }
-        return out;
-    }
+    std::vector<std::string> Events() const { return analytics.Described(); }
 };
-
-struct MergeCase {
-    const char* name;
-    std::vector<int> knownBefore;
-    int target, root;  // the piece dropped on, and the dropped piece
-    Highlight targetHighlight, rootHighlight;
-    bool merged;
-    std::vector<int> boardAfter;
-    std::vector<std::string> events;
-    std::vector<std::string> commands;
-};
-
-class MergeOutcomeTest : public BoardMergeTest, public ::testing::WithParamInterface<MergeCase> {};
-
-TEST_P(MergeOutcomeTest, GivesTheCatalogueAnswer) {
-    const MergeCase& c = GetParam();
-    for (int id : c.knownBefore) Catalogue().UnlockElementById(id);
-    queue->commands.clear();
-    ElementEntity* target = Place(c.target, {-0.5f, 2});
-    ElementEntity* root = Place(c.root, {0.5f, 2});
-    target->Highlight(c.targetHighlight);
-    root->Highlight(c.rootHighlight);
-
-    EXPECT_EQ(controller->TryMergeElement(target, root), c.merged);
-    EXPECT_EQ(controller->Merge().MergeResultCount(), 0);
-    EXPECT_EQ(IdsOnBoard(), c.boardAfter);
-    EXPECT_EQ(Events(), c.events);
-    EXPECT_EQ(queue->Described(), c.commands);
-    if (c.merged) {
-        // The two pieces went back, the one dropped on first; the results lie between them.
-        EXPECT_EQ(controller->Pieces().FreeCount(), 2u);
-        for (ElementEntity* piece : OnBoard())
-            EXPECT_LE(engine::Vec2::Distance(At(piece), {0, 2}), 0.5f + 1e-5f);
-    }
-}
-
-const Highlight None = Highlight::None;
-INSTANTIATE_TEST_SUITE_P(Pairs, MergeOutcomeTest,
-                         ::testing::Values(MergeCase{"OneNew",
-                                                     {},
-                                                     3,
-                                                     1,
-                                                     None,
-                                                     None,
-                                                     true,
-                                                     {16},
-                                                     {"Found_element name=Mud item_type=free"},
-                                                     {"unlock 16 #1 @0"}},
-                                           MergeCase{"SeveralNewInRecipeOrder",
-                                                     {},
-                                                     1,
-                                                     2,
-                                                     None,
-                                                     None,
-                                                     true,
-                                                     {15, 20},
-                                                     {"Found_element name=Steam item_type=free",
-                                                      "Found_element name=Mist item_type=free"},
-                                                     {"unlock 15 #1 @0", "unlock 20 #2 @0"}},
-                                           MergeCase{"OneNewBesideAKnownOne",
-                                                     {20},
-                                                     1,
-                                                     2,
-                                                     None,
-                                                     None,
-                                                     true,
-                                                     {15, 20},
-                                                     {"Found_element name=Steam item_type=free"},
-                                                     {"unlock 15 #1 @0"}},
-                                           MergeCase{"AFinalAddsItsPopupAfterTheReveal",
-                                                     {},
-                                                     2,
-                                                     3,
-                                                     None,
-                                                     None,
-                                                     true,
-                                                     {17},
-                                                     {"Found_element name=Lava item_type=free"},
-                                                     {"unlock 17 #1 @0", "final 17 @999"}},
-                                           MergeCase{"AnElementWithItself",
-                                                     {},
-                                                     3,
-                                                     3,
-                                                     None,
-                                                     None,
-                                                     true,
-                                                     {19},
-                                                     {"Found_element name=Sand item_type=free"},
-                                                     {"unlock 19 #1 @0"}},
-                                           MergeCase{
-                                               "AllKnown", {15, 20}, 1, 2, None, None, false, {1, 2}, {}, {}},
-                                           MergeCase{"NoRecipe", {}, 1, 4, None, None, false, {1, 4}, {}, {}},
-                                           MergeCase{"TwoHints",
-                                                     {},
-                                                     3,
-                                                     1,
-                                                     Highlight::Hint,
-                                                     Highlight::Hint,
-                                                     true,
-                                                     {16},
-                                                     {"Found_element name=Mud item_type=hint"},
-                                                     {"unlock 16 #1 @0"}},
-                                           MergeCase{"TwoFormulas",
-                                                     {},
-                                                     3,
-                                                     1,
-                                                     Highlight::Formula,
-                                                     Highlight::Formula,
-                                                     true,
-                                                     {16},
-                                                     {"Found_element name=Mud item_type=formula"},
-                                                     {"unlock 16 #1 @0"}},
-                                           MergeCase{"MixedHighlights",
-                                                     {},
-                                                     3,
-                                                     1,
-                                                     Highlight::Hint,
-                                                     Highlight::Formula,
-                                                     true,
-                                                     {16},
-                                                     {"Found_element name=Mud item_type=free"},
-                                                     {"unlock 16 #1 @0"}},
-                                           MergeCase{"OneHint",
-                                                     {},
-                                                     3,
-                                                     1,
-                                                     Highlight::Hint,
-                                                     None,
-                                                     true,
-                                                     {16},
-                                                     {"Found_element name=Mud item_type=free"},
-                                                     {"unlock 16 #1 @0"}}),
-                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(BoardMergeTest, AllKnownResultsFlyTheirPreviewsIntoARowAboveTheDroppedPiece) {
     Discover({15, 20});
@@ -209,43 +67,6 @@ TEST_F(BoardMergeTest, TheRevealOfAMergeRunsThroughTheQueueInOrder) {
     ElementEntity* earth = Place(3, {0.5f, 2});
     ASSERT_TRUE(controller->TryMergeElement(fire, earth));
     EXPECT_EQ(queue->Described(), std::vector<std::string>{"unlock 17 #1 @0"}) << "Lava is a final";
-}
-
-TEST_F(BoardMergeTest, TheRatingPromptComesAtTheTwelfthDiscoveryOnly) {
-    Discover({15, 16, 17, 18, 19, 20});  // 11 discovered
-    Catalogue().UnlockElementById(21);   // 12
-    Catalogue().UnlockElementById(22);   // 13
-    std::vector<std::string> rates;
-    for (const auto& line : queue->Described())
-        if (line.rfind("rate", 0) == 0) rates.push_back(line);
-    EXPECT_EQ(rates, std::vector<std::string>{"rate @1200"});
-    EXPECT_EQ(queue->Described().front(), "unlock 21 #0 @0") << "a discovery outside a merge counts 0";
-}
-
-class RatingRefusedTest : public BoardMergeTest, public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(RatingRefusedTest, NoPromptOnceThePlayerRatedOrRefused) {
-    engine::SaveStore::Main().Save(GetParam(), true);
-    Discover({15, 16, 17, 18, 19, 20});
-    Catalogue().UnlockElementById(21);
-    EXPECT_EQ(queue->Described(), std::vector<std::string>{"unlock 21 #0 @0"});
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, RatingRefusedTest, ::testing::Values("IsRated", "NeverRate"));
-
-TEST_F(BoardMergeTest, TheRatingCountsFollowTheRemoteConfig) {
-    VeskoSDK::Ads::Runtime::FirebaseServices::RemoteConfig config;
-    EXPECT_TRUE(BoardMerge::IsRateCount(12, config));
-    EXPECT_FALSE(BoardMerge::IsRateCount(13, config));
-    EXPECT_TRUE(BoardMerge::IsRateCount(21, config));
-    config.element_show_rate = 1;
-    EXPECT_TRUE(BoardMerge::IsRateCount(7, config));
-    EXPECT_FALSE(BoardMerge::IsRateCount(12, config));
-
-    analytics.config.element_show_rate = 1;  // the board reads the live record
-    Catalogue().UnlockElementById(15);
-    Catalogue().UnlockElementById(16);
-    EXPECT_EQ(queue->Described().back(), "rate @1200");
 }
 
 // ---- the piece pool

@@ -45,7 +45,6 @@ class ElementInforUIHandlerTest : public ::testing::Test {
     ElementInforUIHandlerTest() {
         engine::Resources::ClearCache();
         engine::Resources::SetText("ElementsSO", kInfoCatalogue);
-        ElementsSO::ResetData();
         ServiceContainer::Global().Register<Tolvarin::Core::Interfaces::ISoundHandler>(sound);
         using namespace engine;
         auto* rt = RectTransform::Create("ElementInforUIHandler", scene.canvasRect, RectDef::Stretch());
@@ -64,7 +63,6 @@ class ElementInforUIHandlerTest : public ::testing::Test {
         info->progressTxt = label("Progress");
     }
     ~ElementInforUIHandlerTest() override {
-        ElementsSO::ResetData();
         engine::Resources::ClearOverrides();
         engine::Resources::ClearCache();
     }

@@ -62,11 +62,9 @@ class RevealTestWorld : public ::testing::Test {
     RevealTestWorld() {
         engine::Resources::ClearCache();
         engine::Resources::SetText("ElementsSO", kSmallCatalogue);
-        ElementsSO::ResetData();
         ServiceContainer::Global().Register<Tolvarin::Core::Interfaces::ISoundHandler>(sound);
     }
     ~RevealTestWorld() override {
-        ElementsSO::ResetData();
         engine::Resources::ClearOverrides();
         engine::Resources::ClearCache();
     }

@@ -69,13 +69,11 @@ class ListTestWorld : public ::testing::Test {
     ListTestWorld() {
         engine::Resources::ClearCache();
         engine::Resources::SetText("ElementsSO", Catalogue().dump());
-        ElementsSO::ResetData();
         sound = std::make_shared<RecordingSound>();
         ServiceContainer::Global().Register<Tolvarin::Core::Interfaces::ISoundHandler>(sound);
         ServiceContainer::Global().Register<SortModeManager>(std::make_shared<SortModeManager>());
     }
     ~ListTestWorld() override {
-        ElementsSO::ResetData();
         engine::Resources::ClearOverrides();
         engine::Resources::ClearCache();
     }
