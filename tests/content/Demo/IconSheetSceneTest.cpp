@@ -74,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, IconSheetPageTest, ::testing::Range(1, content::
 TEST(IconSheetPages, CoverTheWholeCatalogue) {
     TempDataFolder data;
     content::AddResourceRoots();
+    Engine engine;  // the catalogue belongs to the world of one engine
     const size_t count = Tolvarin::Runtime::DataAssets::ElementsSO::Instance().GetAllId().size();
     EXPECT_GE(size_t(content::kIconSheetPages * content::kIconSheetPerPage), count);
 }
