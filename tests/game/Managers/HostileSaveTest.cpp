@@ -40,10 +40,10 @@ const std::vector<int> kStarters{1, 2, 3, 4, 14};
 
 struct HostileCase {
     const char* name;
-    std::string file;            // save.json as the launch finds it
-    std::vector<int> unlocked;   // the discovered list after loading
-    bool movedAside;             // the file was unreadable
-    int openCount;               // after this launch
+    std::string file;           // save.json as the launch finds it
+    std::vector<int> unlocked;  // the discovered list after loading
+    bool movedAside;            // the file was unreadable
+    int openCount;              // after this launch
 };
 void PrintTo(const HostileCase& c, std::ostream* os) {
     *os << c.name;
@@ -55,7 +55,8 @@ class HostileSaveTable : public ProgressionTest, public ::testing::WithParamInte
     std::vector<fs::path> Asides() const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(data.path()))
-            if (entry.path().filename().string().starts_with("save.json.corrupt-")) found.push_back(entry.path());
+            if (entry.path().filename().string().starts_with("save.json.corrupt-"))
+                found.push_back(entry.path());
         return found;
     }
     static std::string Read(const fs::path& path) {
@@ -75,8 +76,7 @@ TEST_P(HostileSaveTable, TheGameStartsWithEveryGoodIdAndTheStartersAndKeepsThemA
     world->Step(kStep);
     EXPECT_EQ(manager->OpenGameCount(), c.openCount);
     EXPECT_EQ(ElementsSO::Instance().UnlockedIds(), c.unlocked);
-    for (const std::string& line : log.Texts())
-        EXPECT_LE(line.size(), 1000u) << line.substr(0, 200);
+    for (const std::string& line : log.Texts()) EXPECT_LE(line.size(), 1000u) << line.substr(0, 200);
 
     const auto asides = Asides();
     ASSERT_EQ(asides.size(), c.movedAside ? 1u : 0u);
@@ -107,13 +107,14 @@ const HostileCase kHostileSaves[] = {
      4},
     {"NestedOneLevelTooDeep",
      R"({"UnlockedIdSaveKey": [1, 2, 3, 4, 14, 6], "open_game_count": 3, "deep": )" + Nested(64) + "}",
-     kStarters,
-     true,
-     1},
+     kStarters, true, 1},
     {"NestedAHundredThousandLevels", R"({"deep": )" + Nested(100000) + "}", kStarters, true, 1},
     {"OneBadIdAmongGoodOnes", Ids(R"([1, 2, 3, 4, 14, 6, "7", 8])"), {1, 2, 3, 4, 14, 6, 8}, false, 1},
-    {"IdsOutOfRange", Ids("[1, 2, 3, 4, 14, 4294967302, 6, -4294967290, 1.5, 8, null]"),
-     {1, 2, 3, 4, 14, 6, 8}, false, 1},
+    {"IdsOutOfRange",
+     Ids("[1, 2, 3, 4, 14, 4294967302, 6, -4294967290, 1.5, 8, null]"),
+     {1, 2, 3, 4, 14, 6, 8},
+     false,
+     1},
     {"NoStarters", Ids("[6, 8]"), {1, 2, 3, 4, 14, 6, 8}, false, 1},
     {"EmptyList", Ids("[]"), kStarters, false, 1},
     {"CountersAtTheirMaximum", R"({"open_game_count": 2147483647, "UnlockedIdSaveKey": [1, 2, 3, 4, 14]})",
