@@ -1,11 +1,13 @@
 # `make run` and `make test` do all the set-up on a fresh Debian machine.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 
-.PHONY: deps configure build run test asan-test bench format format-check clean
+.PHONY: deps configure build run test asan-test bench fuzz format format-check clean
 
 deps:
 	@scripts/install-deps
@@ -35,6 +37,15 @@ bench: deps
 	@cmake --build build-release -j $(JOBS)
 	@for b in build-release/bench/bench_*; do $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 
+# Every fuzz target (fuzz/) under clang's libFuzzer with ASan and UBSan, FUZZ_SECONDS each, JOBS at a
+# time; not part of `make test`. Its corpus and findings stay in $(FUZZ_BUILD)/fuzz.
+fuzz:
+	@scripts/install-deps --fuzz
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DELEMENTS_FUZZ=ON -DELEMENTS_TESTS=OFF -DELEMENTS_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	@scripts/run-fuzz $(FUZZ_BUILD)/fuzz $(FUZZ_SECONDS) $(JOBS)
+
 # Formatting: the check CI runs, and the fix.
 format-check: deps
 	@scripts/check-format
@@ -43,4 +54,4 @@ format: deps
 	@scripts/check-format --fix
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-release
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-release

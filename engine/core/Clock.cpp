@@ -54,13 +54,20 @@ std::optional<DateTime> Clock::FromIso(const std::string& text) {
         consumed != static_cast<int>(text.size())) {
         return std::nullopt;
     }
-    if (tm.tm_mon < 1 || tm.tm_mon > 12 || tm.tm_mday < 1 || tm.tm_mday > 31 || tm.tm_hour > 23 ||
-        tm.tm_min > 59 || tm.tm_sec > 60) {
+    if (tm.tm_mon < 1 || tm.tm_mon > 12 || tm.tm_mday < 1 || tm.tm_mday > 31 || tm.tm_hour < 0 ||
+        tm.tm_hour > 23 || tm.tm_min < 0 || tm.tm_min > 59 || tm.tm_sec < 0 || tm.tm_sec > 60) {
         return std::nullopt;
     }
     tm.tm_year -= 1900;
     tm.tm_mon -= 1;
-    return std::chrono::system_clock::from_time_t(timegm(&tm));
+    // The clock counts nanoseconds in 64 bits (about 1678 to 2262): a year outside would overflow.
+    using std::chrono::seconds;
+    const std::time_t time = timegm(&tm);
+    if (time < std::chrono::duration_cast<seconds>(DateTime::duration::min()).count() ||
+        time > std::chrono::duration_cast<seconds>(DateTime::duration::max()).count()) {
+        return std::nullopt;
+    }
+    return std::chrono::system_clock::from_time_t(time);
 }
 
 }  // namespace engine

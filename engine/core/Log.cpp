@@ -34,9 +34,21 @@ const char* Prefix(LogLevel level) {
     return "?";
 }
 
+// The first kMaxLineBytes of `text`, not splitting a UTF-8 sequence, and its full length.
+std::string Capped(std::string_view text) {
+    size_t cut = Log::kMaxLineBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return fmt::format("{}... [cut: {} bytes in all]", text.substr(0, cut), text.size());
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
+    std::string capped;
+    if (text.size() > kMaxLineBytes) {
+        capped = Capped(text);
+        text = capped;
+    }
     auto& s = State();
     if (level == LogLevel::Error) s.errors.fetch_add(1, std::memory_order_relaxed);
     std::vector<Listener> listeners;

@@ -1,6 +1,8 @@
 #pragma once
 // The debug log. Every line goes to the console (at or above the console level) and to every
-// attached listener, such as a LogCapture in a test. Safe to call from any thread.
+// attached listener, such as a LogCapture in a test. A line longer than kMaxLineBytes is cut there
+// (at a character boundary) and ends with its full length, so a huge value from a damaged file costs
+// one short line. Safe to call from any thread.
 
 #include <fmt/format.h>
 
@@ -22,6 +24,8 @@ struct LogLine {
 
 class Log {
   public:
+    static constexpr size_t kMaxLineBytes = 4096;
+
     static void Write(LogLevel level, std::string_view text);
 
     template <typename... A>

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -93,9 +94,10 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view name) {
     auto text = LoadText(name);
     if (!text) return std::nullopt;
-    auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) {
-        Log::Error("Resources: '{}' is not valid JSON", name);
+    JsonText::Fault fault = JsonText::Fault::None;
+    auto json = JsonText::Parse(*text, &fault);
+    if (fault != JsonText::Fault::None) {
+        Log::Error("Resources: '{}' is {}", name, JsonText::Describe(fault));
         return std::nullopt;
     }
     return json;

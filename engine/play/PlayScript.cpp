@@ -6,7 +6,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -217,6 +218,8 @@ std::optional<std::string> ParseLine(std::string_view line, PlayCommand& command
 }  // namespace
 
 std::variant<PlayScript, PlayScriptError> PlayScript::Parse(std::string_view source, std::string fileName) {
+    if (source.size() > kMaxBytes)
+        return PlayScriptError{0, fmt::format("the script is longer than {} bytes", kMaxBytes)};
     PlayScript script;
     script.fileName_ = std::move(fileName);
     int lineNumber = 0;
@@ -225,6 +228,9 @@ std::variant<PlayScript, PlayScriptError> PlayScript::Parse(std::string_view sou
         std::string_view line = source.substr(0, end);
         source = end == std::string_view::npos ? std::string_view() : source.substr(end + 1);
         ++lineNumber;
+        if (line.size() > kMaxLineBytes)
+            return PlayScriptError{lineNumber,
+                                   fmt::format("the line is longer than {} bytes", kMaxLineBytes)};
         std::string_view content = Trim(line);
         if (content.empty() || content.front() == '#') continue;
         PlayCommand command;
@@ -240,10 +246,13 @@ std::variant<PlayScript, PlayScriptError> PlayScript::Load(const std::string& pa
     if (std::filesystem::is_directory(path, ec))
         return PlayScriptError{0, "cannot read the script: it is a folder"};
     std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) return PlayScriptError{0, "cannot read the script"};
-    return Parse(text.str(), path);
+    if (!in) return PlayScriptError{0, "cannot read the script"};
+    // One byte past the limit is enough to refuse the script; an endless device is never read further.
+    std::string text(kMaxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return PlayScriptError{0, "cannot read the script"};
+    text.resize(static_cast<size_t>(in.gcount()));
+    return Parse(text, path);
 }
 
 std::string PlayScript::Where(const PlayCommand& command, std::string_view message) const {

@@ -14,7 +14,9 @@
 //   screenshot FILE | quit | pause | resume | time-scale X | type TEXT | key NAME
 //   action NAME [ARGUMENT]                  a named action the layers above registered (PlayHooks)
 //
-// Every line is checked before anything runs, so a script with a malformed line never starts.
+// Every line is checked before anything runs, so a script with a malformed line never starts. A script
+// is at most kMaxBytes long and its lines at most kMaxLineBytes; Load stops reading at the size limit,
+// so a script read from an endless device ends with that error instead of filling memory.
 
 #include <optional>
 #include <string>
@@ -33,6 +35,9 @@ struct PlayScriptError {
 
 class PlayScript {
   public:
+    static constexpr size_t kMaxBytes = size_t{1} << 20;
+    static constexpr size_t kMaxLineBytes = 4096;
+
     // `fileName` names the script in messages ("file:line: ...").
     static std::variant<PlayScript, PlayScriptError> Parse(std::string_view source, std::string fileName);
     static std::variant<PlayScript, PlayScriptError> Load(const std::string& path);

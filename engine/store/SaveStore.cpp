@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include <fmt/ranges.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -51,6 +53,22 @@ void SaveStore::WarnWrongType(const std::string& key) const {
         Log::Warning("SaveStore: '{}' in {} has the wrong type for this read; using the default", key,
                      path());
     }
+}
+
+void SaveStore::DroppedEntries::Add(const nlohmann::json& entry) {
+    // Each shown entry is cut short too: one of them may be a long text. ASCII, so any cut is clean.
+    constexpr size_t kShownBytes = 40;
+    if (count++ >= kShown) return;
+    std::string text = entry.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+    if (text.size() > kShownBytes) text = text.substr(0, kShownBytes) + "...";
+    shown.push_back(std::move(text));
+}
+
+void SaveStore::WarnDropped(const std::string& key, const DroppedEntries& dropped) const {
+    if (!warned_.insert(key).second) return;
+    Log::Warning("SaveStore: dropped {} entries of '{}' in {} that have the wrong type: {}{}", dropped.count,
+                 key, path(), fmt::join(dropped.shown, ", "),
+                 dropped.count > dropped.shown.size() ? ", ..." : "");
 }
 
 bool SaveStore::Put(const std::string& key, nlohmann::json value) {

@@ -41,6 +41,29 @@ class SaveStore {
     std::string Load(const std::string& key, const char* defaultValue) const {
         return Load<std::string>(key, defaultValue);
     }
+    // The list under `key`, keeping every entry that reads as T and dropping only the others (one
+    // short warning per key: how many, and the first few); `defaultValue` when the key is missing or
+    // holds no list. Load of a std::vector instead refuses the whole list for one bad entry.
+    template <typename T>
+    std::vector<T> LoadEach(const std::string& key, const std::vector<T>& defaultValue) const {
+        const nlohmann::json* stored = Find(key);
+        if (!stored) return defaultValue;
+        if (!stored->is_array()) {
+            WarnWrongType(key);
+            return defaultValue;
+        }
+        std::vector<T> kept;
+        kept.reserve(stored->size());
+        DroppedEntries dropped;
+        for (const nlohmann::json& entry : *stored) {
+            if (auto value = SaveCodec<T>::Decode(entry))
+                kept.push_back(std::move(*value));
+            else
+                dropped.Add(entry);
+        }
+        if (dropped.count > 0) WarnDropped(key, dropped);
+        return kept;
+    }
 
     // Sets `key` and writes the file. False (logged) when the file could not be written: the value is
     // still kept here and goes out with the next write that succeeds.
@@ -58,8 +81,17 @@ class SaveStore {
     const std::string& path() const { return file_.path(); }
 
   private:
+    // The entries of a list that did not read: their number and the text of the first few.
+    struct DroppedEntries {
+        static constexpr size_t kShown = 5;
+        size_t count = 0;
+        std::vector<std::string> shown;
+        void Add(const nlohmann::json& entry);
+    };
+
     const nlohmann::json* Find(const std::string& key) const;
     void WarnWrongType(const std::string& key) const;
+    void WarnDropped(const std::string& key, const DroppedEntries& dropped) const;
     bool Put(const std::string& key, nlohmann::json value);
 
     StoreFile file_;

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/core/Clock.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
 
@@ -87,9 +88,10 @@ nlohmann::json StoreFile::Load() {
         case ReadResult::Read:
             break;
     }
-    auto parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) {
-        MoveAside("not valid JSON");
+    JsonText::Fault fault = JsonText::Fault::None;
+    auto parsed = JsonText::Parse(text, &fault);
+    if (fault != JsonText::Fault::None) {
+        MoveAside(JsonText::Describe(fault));
         return nlohmann::json::object();
     }
     if (!parsed.is_object()) {
@@ -104,8 +106,9 @@ bool StoreFile::Write(const nlohmann::json& object) {
         Log::Error("Store: not writing {}: the unreadable file there could not be moved aside", path_);
         return false;
     }
-    // Invalid UTF-8 in a string becomes U+FFFD rather than an exception.
-    std::string text = object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    // Compact, so the file grows with its content and not with its nesting. Invalid UTF-8 in a string
+    // becomes U+FFFD rather than an exception.
+    std::string text = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     text += '\n';
     return AtomicFile::Write(path_, text);
 }

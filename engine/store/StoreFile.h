@@ -1,6 +1,7 @@
 #pragma once
 // The JSON object file behind a store. Loading never costs a player their data: a file that cannot be
-// read or parsed, or that holds something other than a JSON object, is renamed aside (next to it,
+// read or parsed, that is nested deeper than JsonText allows, or that holds something other than a JSON
+// object, is renamed aside (next to it,
 // under a new unique name, never over another file) with one logged error, and the store starts
 // empty. When it cannot be moved aside, writing is refused, so the file is never replaced.
 

@@ -5,19 +5,27 @@
 #include <fmt/format.h>
 
 #include "engine/core/Clock.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/store/PreferenceStore.h"
 #include "platform/common/Delivery.h"
+#include "platform/common/Utf8.h"
 
 namespace platform::attribution {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Every text the game hands over is repaired here, at the edge: the records are JSON, which cannot
+// hold invalid UTF-8, and a call must never throw back at the game.
+std::string Clean(const std::string& text) {
+    return Utf8::Repaired(text);
+}
+
 Json ToJson(const OrderedValues& values) {
     Json list = Json::array();
-    for (const auto& [key, value] : values) list.push_back({key, value});
+    for (const auto& [key, value] : values) list.push_back({Clean(key), Clean(value)});
     return list;
 }
 
@@ -88,32 +96,33 @@ std::string AttributionClient::GetAttributionId() {
 }
 
 void AttributionClient::SendEvent(const std::string& name, const std::map<std::string, std::string>* values) {
-    Json record = {{"name", name}, {"values", nullptr}, {"started", started_.load()}};
+    Json record = {{"name", Clean(name)}, {"values", nullptr}, {"started", started_.load()}};
     if (values) {
         record["values"] = Json::array();
-        for (const auto& [key, value] : *values) record["values"].push_back({key, value});
+        for (const auto& [key, value] : *values) record["values"].push_back({Clean(key), Clean(value)});
     }
     recorder_.Add("event", std::move(record));
 }
 
 void AttributionClient::LogAdRevenue(const RevenueData& revenue, const OrderedValues& additionalParameters) {
-    recorder_.Add("revenue", {{"monetization_network", revenue.monetizationNetwork},
+    recorder_.Add("revenue", {{"monetization_network", Clean(revenue.monetizationNetwork)},
                               {"mediation_network", static_cast<int>(revenue.mediationNetwork)},
                               {"mediation_network_name", ToString(revenue.mediationNetwork)},
-                              {"currency", revenue.currencyIso},
+                              {"currency", Clean(revenue.currencyIso)},
                               {"revenue", revenue.revenue},
                               {"additional", ToJson(additionalParameters)},
                               {"started", started_.load()}});
 }
 
 void AttributionClient::Log(const std::string& tag, const std::string& text) {
-    engine::Log::Info("AppsFlyer {}: {}", tag, text);
-    recorder_.Add("log", {{"tag", tag}, {"text", text}});
+    const std::string cleanTag = Clean(tag), cleanText = Clean(text);
+    engine::Log::Info("AppsFlyer {}: {}", cleanTag, cleanText);
+    recorder_.Add("log", {{"tag", cleanTag}, {"text", cleanText}});
 }
 
 std::optional<std::map<std::string, std::string>> AttributionClient::ParseCallbackText(
     const std::string& text) {
-    auto json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    auto json = engine::JsonText::Parse<Json>(text);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     std::map<std::string, std::string> map;
     for (const auto& [key, value] : json.items())

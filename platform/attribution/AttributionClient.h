@@ -4,7 +4,8 @@
 // it has started (they are recorded with "started": false), hands out its attribution id only after
 // Start, and delivers conversion data to the receiver given at Init on a worker thread, after Start.
 // Every call and callback is recorded (recorder()) and appended to `attribution.jsonl` in the data
-// folder; the developer key and app id never are (only whether they are present). Safe from any
+// folder; the developer key and app id never are (only whether they are present). Text that is not
+// valid UTF-8 is taken with U+FFFD in place of each bad sequence; no call throws. Safe from any
 // thread.
 
 #include <atomic>

@@ -1,5 +1,7 @@
 #include "game/Scripts/Managers/GameManager.h"
 
+#include <climits>
+
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,7 +20,8 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     auto& save = engine::SaveStore::Main();
-    openGameCount = save.Load<int>(OpenGameCountKey, 0) + 1;
+    const int opened = save.Load<int>(OpenGameCountKey, 0);
+    openGameCount = opened == INT_MAX ? opened : opened + 1;  // a count that saturates, never wraps
     save.Save(OpenGameCountKey, openGameCount);
     if (SceneTransition* cover = Cover()) cover->FadeOut(kFirstUncoverSeconds);
 }

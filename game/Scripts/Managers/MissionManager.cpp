@@ -145,10 +145,13 @@ void MissionManager::StartMission() {
 void MissionManager::EndMission() {
     if (!currentMission || currentMission->currentState == State::Ended) return;
     currentMission->currentState = State::Ended;
+    // The countdown of the mission ending now: a listener below may accept a new mission, whose own
+    // countdown must keep running.
+    engine::RoutineHandle endedCountdown = countdown_Cor;
     StartWaitForNextMission();
     OnMissionEnded.Invoke();
     // Also safe when the countdown itself ended the mission: it stops at its next wait.
-    if (Runtime::AsyncProcessor* processor = asyncProcessor.Get()) processor->StopRoutine(countdown_Cor);
+    if (Runtime::AsyncProcessor* processor = asyncProcessor.Get()) processor->StopRoutine(endedCountdown);
 }
 
 void MissionManager::StartWaitForNextMission() {

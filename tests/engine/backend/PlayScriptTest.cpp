@@ -134,7 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"tap Canvas", 1, "names a scene but no object"}, BadScript{"tap S//A", 1, "empty name"},
         BadScript{"tap S/A[x]", 1, "[index]"}, BadScript{"tap S/A[-1]", 1, "[index]"},
         BadScript{"tap S/A[1", 1, "closing ']'"}, BadScript{"tap S[0]/A", 1, "scene, which takes no [index]"},
-        BadScript{"tap S/A]b", 1, "stray bracket"}));
+        BadScript{"tap S/A]b", 1, "stray bracket"},
+        BadScript{"wait 1\ntype " + std::string(PlayScript::kMaxLineBytes, 'x'), 2,
+                  "line is longer than 4096 bytes"},
+        BadScript{"wait 1\n" + std::string(PlayScript::kMaxBytes, '#'), 0,
+                  "script is longer than 1048576 bytes"}));
 
 TEST(PlayScriptTest, LoadReportsAFileThatCannotBeRead) {
     auto parsed = PlayScript::Load("/nonexistent/folder/x.play");
@@ -142,6 +146,13 @@ TEST(PlayScriptTest, LoadReportsAFileThatCannotBeRead) {
     ASSERT_TRUE(err);
     EXPECT_EQ(err->line, 0);
     EXPECT_EQ(PlayScript::Describe(*err, "x.play"), "x.play: cannot read the script");
+}
+
+TEST(PlayScriptTest, AScriptFromAnEndlessDeviceStopsAtTheSizeLimit) {
+    auto parsed = PlayScript::Load("/dev/zero");
+    auto* err = std::get_if<PlayScriptError>(&parsed);
+    ASSERT_TRUE(err);
+    EXPECT_EQ(PlayScript::Describe(*err, "/dev/zero"), "/dev/zero: the script is longer than 1048576 bytes");
 }
 
 }  // namespace

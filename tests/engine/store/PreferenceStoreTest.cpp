@@ -45,6 +45,24 @@ TEST(PreferenceStoreTest, ValuesPersistAndWrongTypesOrMissingKeysGiveTheDefault)
     EXPECT_EQ(log.CountAt(LogLevel::Warning), 3);
 }
 
+TEST(PreferenceStoreTest, AFileNestedTooDeepIsMovedAsideAndDefaultsApply) {
+    TempFolder dir;
+    const std::string path = dir.File("prefs.json");
+    const std::string deep =
+        R"({"ftue_step": 4, "deep": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    engine::testing::WriteText(path, deep);
+    LogCapture log;
+    PreferenceStore prefs(path);
+    EXPECT_EQ(prefs.GetInt("ftue_step", 0), 0);
+    EXPECT_TRUE(log.Contains("nested deeper than 64 levels"));
+    EXPECT_TRUE(prefs.SetInt("ftue_step", 5));
+    EXPECT_EQ(engine::testing::ReadText(path), "{\"ftue_step\":5}\n");
+    const auto entries = dir.Entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const std::string& name) { return name.starts_with("prefs.json.corrupt-"); }),
+              1);
+}
+
 TEST(PreferenceStoreTest, MainUsesPrefsJsonInTheDataFolderOncePerEngine) {
     TempFolder dir;
     const std::string previousDataPath = Application::persistentDataPath();

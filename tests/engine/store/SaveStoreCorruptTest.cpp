@@ -42,6 +42,9 @@ TEST_F(SaveStoreCorruptTest, AnUnparsableFileIsMovedAsideWithItsBytesAndDefaults
         {"bare string", "\"coins\""},
         {"empty", ""},
         {"invalid UTF-8", "{\"name\": \"\xC3\x28\"}"},
+        {"nested past the limit",
+         R"({"coins": 12, "deep": )" + std::string(64, '[') + std::string(64, ']') + "}"},
+        {"nested a hundred thousand levels", std::string(100000, '[') + std::string(100000, ']')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -173,6 +173,37 @@ TEST(SaveStoreTest, AValueOfTheWrongTypeReadsAsMissingWithOneWarningPerKey) {
     EXPECT_EQ(written.size(), std::size(cases) + 2);
 }
 
+TEST(SaveStoreTest, LoadEachKeepsTheGoodEntriesOfAListAndNamesAFewOfTheOthersOnce) {
+    TempFolder dir;
+    const std::string path = dir.File("save.json");
+    const std::string longText(1000, 'x');
+    WriteText(path, R"({"ids": [1, "2", 3, 4294967296, 1.5, null, [7], {"a": 8}, ")" + longText +
+                        R"(", 9], "text": "1,2", "none": []})");
+    LogCapture log;
+    SaveStore store(path);
+    EXPECT_EQ(store.LoadEach<int>("ids", {}), (std::vector<int>{1, 3, 9}));
+    EXPECT_EQ(log.Texts(LogLevel::Warning),
+              std::vector<std::string>{"SaveStore: dropped 7 entries of 'ids' in " + path +
+                                       " that have the wrong type: \"2\", 4294967296, 1.5, null, [7], ..."});
+    EXPECT_EQ(store.LoadEach<int>("ids", {}), (std::vector<int>{1, 3, 9}));
+    EXPECT_EQ(log.CountAt(LogLevel::Warning), 1) << "once per key";
+
+    EXPECT_EQ(store.LoadEach<int>("missing", {5}), std::vector<int>{5});
+    EXPECT_EQ(store.LoadEach<int>("text", {5}), std::vector<int>{5});
+    EXPECT_EQ(store.LoadEach<int>("none", {5}), std::vector<int>{});
+    EXPECT_EQ(log.CountAt(LogLevel::Warning), 2);
+}
+
+TEST(SaveStoreTest, TheFileIsWrittenCompactSoItsSizeFollowsItsContentNotItsNesting) {
+    TempFolder dir;
+    const std::string path = dir.File("save.json");
+    const std::string nested = std::string(60, '[') + std::string(60, ']');
+    WriteText(path, R"({"deep": )" + nested + "}");
+    SaveStore store(path);
+    ASSERT_TRUE(store.Save("coins", 7));
+    EXPECT_EQ(ReadText(path), R"({"coins":7,"deep":)" + nested + "}\n");
+}
+
 TEST(SaveStoreTest, KeysAreSortedAndDeletingPersists) {
     TempFolder dir;
     const std::string path = dir.File("save.json");

@@ -98,7 +98,7 @@ void PrintTo(const LoadCase& c, std::ostream* os) {
 
 class SavedListLoadTest : public CatalogueTest, public ::testing::WithParamInterface<LoadCase> {};
 
-TEST_P(SavedListLoadTest, KeepsKnownIdsOnce) {
+TEST_P(SavedListLoadTest, KeepsKnownIdsOnceWithTheStarters) {
     const LoadCase& c = GetParam();
     engine::SaveStore::Main().Save("UnlockedIdSaveKey", c.saved);
     log.Clear();
@@ -113,9 +113,14 @@ const LoadCase kLoads[] = {
     {"Clean", {1, 2, 3, 4, 14, 15}, {1, 2, 3, 4, 14, 15}, ""},
     {"UnknownAndRepeated",
      {1, 999, 2, 1, 15, 15},
-     {1, 2, 15},
+     {3, 4, 14, 1, 2, 15},
      "ElementsSO: dropped 3 discovered ids that are unknown or repeated: 999, 1, 15"},
-    {"Empty", {}, {}, ""},
+    {"ManyDroppedAreCountedNotAllNamed",
+     {15, 15, 15, 15, 15, 15, 15, 15},
+     {1, 2, 3, 4, 14, 15},
+     "ElementsSO: dropped 7 discovered ids that are unknown or repeated: 15, 15, 15, 15, 15, ..."},
+    {"NoStartersGetsThemBackInFront", {16, 15, 3}, {1, 2, 4, 14, 16, 15, 3}, ""},
+    {"Empty", {}, {1, 2, 3, 4, 14}, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(SavedLists, SavedListLoadTest, ::testing::ValuesIn(kLoads),

@@ -234,6 +234,35 @@ TEST_F(MissionManagerTest, AfterAFailureTheTargetStillWinsAndGivingUpEnds) {
     EXPECT_EQ(Take(), Log{"Created"}) << "no countdown left behind";
 }
 
+TEST_F(MissionManagerTest, AMissionAcceptedWhileTheLastOneEndsKeepsItsCountdownAndCanFail) {
+    LaunchWithOffer();
+    missions->AcceptMission();
+    Seconds(10);
+    // Code that hears of the end offers and accepts the next mission at once.
+    engine::ScopedSubscription next = missions->OnMissionEnded.Subscribe([this] {
+        missions->TurnOnMission();
+        missions->AcceptMission();
+    });
+    Take();
+    ElementsSO::Instance().UnlockElementById(Target());
+    next.Reset();
+    EXPECT_EQ(Take(), (Log{"Complete", "Ended", "Created", "CD(120)", "Started"}));
+    EXPECT_EQ(CurrentState(), State::Countdown);
+    EXPECT_EQ(missions->MissionCount(), 2);
+    Seconds(120);
+    EXPECT_EQ(Take(), Join({Countdown(119, 0), {"Failed"}})) << "the new mission counts down and fails";
+}
+
+TEST_F(MissionManagerTest, TheMissionCountStaysAtItsMaximum) {
+    SaveBeforeLaunch([](engine::SaveStore& save) {
+        save.Save(MissionManager::MissionCountSaveKey, std::numeric_limits<int>::max());
+    });
+    LaunchWithOffer();
+    missions->AcceptMission();
+    EXPECT_EQ(missions->MissionCount(), std::numeric_limits<int>::max());
+    EXPECT_EQ(OnDisk().Load<int>(MissionManager::MissionCountSaveKey, 0), std::numeric_limits<int>::max());
+}
+
 TEST_F(MissionManagerTest, OperationsWithoutTheirMissionStateDoNothing) {
     Launch();
     // No mission yet.

@@ -98,6 +98,20 @@ TEST_F(AdManagerTest, InitRunsOnceAndLetsQueuedAttributionThrough) {
     EXPECT_EQ(capture.CountAt(engine::LogLevel::Warning), 0) << "the attribution service was attached once";
 }
 
+TEST_F(AdManagerTest, QueuedAttributionWithBrokenTextCannotStopInit) {
+    engine::LogCapture capture;
+    auto* ads = MakeAdvertLayer();
+    ads->TrackMmpEvent("level\xC3", {{"name", "\xFFwater"}});
+    ads->TrackMmpEvent("tutorial_completion", {{"af_success", "success"}});
+    ads->Init();
+    auto events = AttributionClient::Current().recorder().Records("event");
+    ASSERT_EQ(events.size(), 2u) << "every queued call went out";
+    EXPECT_EQ(events[0].data["name"], "af_level\xEF\xBF\xBD");
+    EXPECT_EQ(events[0].data["values"], nlohmann::ordered_json::parse(R"([["name", "\ufffdwater"]])"));
+    EXPECT_EQ(events[1].data["name"], "af_tutorial_completion");
+    EXPECT_TRUE(capture.Contains("AdManager: no advert network in this build")) << "Init went on";
+}
+
 TEST_F(AdManagerTest, WithoutANetworkEveryAdvertAnswersNotAvailable) {
     auto* ads = MakeAdvertLayer();
     ads->Init();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,36 @@ TEST(QueuedMmpServiceTest, TheFirstRealServiceStays) {
     EXPECT_EQ(first->calls.size(), 1u);
     EXPECT_TRUE(second->calls.empty());
     EXPECT_EQ(capture.CountAt(engine::LogLevel::Warning), 1);
+}
+
+// A service whose custom events named "boom" fail, as an SDK call can.
+class FailingMmp : public RecordingMmp {
+  public:
+    void TrackCustomEvent(const std::string& key, std::optional<EventValues> values, bool prefix) override {
+        if (key == "boom") throw std::runtime_error("the SDK refused the event");
+        RecordingMmp::TrackCustomEvent(key, std::move(values), prefix);
+    }
+};
+
+TEST(QueuedMmpServiceTest, AFailingCallIsLoggedAndTheOthersStillGoOut) {
+    engine::LogCapture capture;
+    QueuedMmpService queue;
+    queue.TrackCustomEvent("first", std::nullopt, true);
+    queue.TrackCustomEvent("boom", std::nullopt, true);
+    queue.TrackCustomEvent("last", std::nullopt, true);
+    queue.Init();
+    auto real = std::make_shared<FailingMmp>();
+    EXPECT_NO_THROW(queue.Attach(real));
+    EXPECT_EQ(real->calls, (std::vector<std::string>{"af_first", "af_last", "Init"}));
+    EXPECT_EQ(queue.QueuedCount(), 0u);
+    EXPECT_EQ(capture.Texts(engine::LogLevel::Error),
+              std::vector<std::string>{"Exception in an attribution call: the SDK refused the event"});
+
+    // Once attached, a failing call is logged the same way and never reaches the caller.
+    EXPECT_NO_THROW(queue.TrackCustomEvent("boom", std::nullopt, false));
+    queue.TrackCustomEvent("after", std::nullopt, false);
+    EXPECT_EQ(real->calls.back(), "after");
+    EXPECT_EQ(capture.CountAt(engine::LogLevel::Error), 2);
 }
 
 }  // namespace

@@ -76,6 +76,24 @@ TEST_F(AttributionClientTest, EventsAndRevenueAreRecordedWithWhetherTheClientHad
               nlohmann::ordered_json::parse(R"([["ad_format","reward"],["value","0.0125"]])"));
 }
 
+TEST_F(AttributionClientTest, TextThatIsNotUtf8IsRepairedAndNoCallThrows) {
+    const std::map<std::string, std::string> values{{"key\xC0", "\xE2\x82"}};
+    EXPECT_NO_THROW(client().SendEvent("name\xFF", &values));
+    EXPECT_NO_THROW(client().LogAdRevenue({"Net\xED\xA0\x80", MediationNetworkCode::IronSource, "US\xF5", 1},
+                                          {{"\x80", "ok"}}));
+    EXPECT_NO_THROW(client().Log("tag\xC3", "text\xF0\x9F"));
+    EXPECT_EQ(client().recorder().Records("event").back().data,
+              nlohmann::ordered_json::parse(
+                  R"({"name":"name\ufffd","values":[["key\ufffd","\ufffd"]],"started":false})"));
+    const auto revenue = client().recorder().Records("revenue").back().data;
+    EXPECT_EQ(revenue["monetization_network"], "Net\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD")
+        << "a surrogate is three";
+    EXPECT_EQ(revenue["currency"], "US\xEF\xBF\xBD");
+    EXPECT_EQ(revenue["additional"], nlohmann::ordered_json::parse(R"([["\ufffd","ok"]])"));
+    EXPECT_EQ(client().recorder().Records("log").back().data,
+              nlohmann::ordered_json::parse(R"({"tag":"tag\ufffd","text":"text\ufffd"})"));
+}
+
 TEST(AttributionIdTest, TheIdIsEmptyBeforeStartThenTheSameInEveryRun) {
     StandInDataFolder data;
     std::string first;

@@ -94,20 +94,29 @@ void ElementsSO::InitializeData() {
 }
 
 void ElementsSO::Initialize() {
-    auto saved = engine::SaveStore::Main().Load<std::vector<int>>(UnlockedIdSaveKey, defaultUnlockId());
+    // Entry by entry: one damaged entry must not cost the player every other discovery.
+    const auto saved = engine::SaveStore::Main().LoadEach<int>(UnlockedIdSaveKey, defaultUnlockId());
     unlockedIds_.clear();
     unlockedSet_.clear();
+    // The starting elements come first, in their own order, so that a list without them (even an
+    // empty one) still leaves the player cards to play with.
+    for (int id : defaultUnlockId())
+        if (elementDict_.Contains(id) && std::find(saved.begin(), saved.end(), id) == saved.end() &&
+            unlockedSet_.insert(id).second)
+            unlockedIds_.push_back(id);
+    constexpr size_t kShown = 5;
     std::vector<int> dropped;
+    size_t droppedCount = 0;
     for (int id : saved) {
         if (!elementDict_.Contains(id) || !unlockedSet_.insert(id).second) {
-            dropped.push_back(id);
+            if (droppedCount++ < kShown) dropped.push_back(id);
             continue;
         }
         unlockedIds_.push_back(id);
     }
-    if (!dropped.empty())
-        engine::Log::Warning("ElementsSO: dropped {} discovered ids that are unknown or repeated: {}",
-                             dropped.size(), fmt::join(dropped, ", "));
+    if (droppedCount > 0)
+        engine::Log::Warning("ElementsSO: dropped {} discovered ids that are unknown or repeated: {}{}",
+                             droppedCount, fmt::join(dropped, ", "), droppedCount > kShown ? ", ..." : "");
 }
 
 engine::Subscription ElementsSO::AddListenerToUnlockEvent(std::function<void(int)> listener, int order) {

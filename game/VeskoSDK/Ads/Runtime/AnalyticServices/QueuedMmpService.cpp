@@ -13,8 +13,20 @@ void QueuedMmpService::Attach(std::shared_ptr<MmpService> service) {
     }
     target_ = std::move(service);
     // Under the lock, so a call from another thread cannot overtake the queued ones.
-    for (auto& call : queued_) call(*target_);
+    for (auto& call : queued_) Call(call);
     queued_.clear();
+}
+
+void QueuedMmpService::Call(const std::function<void(MmpService&)>& call) {
+    // The service is an outside SDK: one failing call is logged and must not stop the others, nor
+    // the caller (the advert start-up).
+    try {
+        call(*target_);
+    } catch (const std::exception& e) {
+        engine::Log::Exception(e, "an attribution call");
+    } catch (...) {
+        engine::Log::Error("Exception in an attribution call: unknown");
+    }
 }
 
 bool QueuedMmpService::IsAttached() const {
@@ -30,7 +42,7 @@ size_t QueuedMmpService::QueuedCount() const {
 void QueuedMmpService::Forward(std::function<void(MmpService&)> call) {
     std::lock_guard lock(mutex_);
     if (target_)
-        call(*target_);
+        Call(call);
     else
         queued_.push_back(std::move(call));
 }

@@ -2,8 +2,9 @@
 // The attribution service handed out before the real one exists. The real service is created only
 // after consent, but callers (the gift box, the advert funnel) may reach attribution earlier: until
 // Attach, calls are kept in order; Attach hands them to the real service in that order, and every
-// later call goes straight through. GetUserID answers "" until then (no id exists yet). Safe from
-// any thread; the order of calls from several threads is the order they took the lock.
+// later call goes straight through. A call that throws is logged and the rest go on. GetUserID
+// answers "" until then (no id exists yet). Safe from any thread; the order of calls from several
+// threads is the order they took the lock.
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,8 @@ class QueuedMmpService : public MmpService {
 
   private:
     void Forward(std::function<void(MmpService&)> call);
+    // Runs `call` on the real service (held under the lock); an exception from it is logged.
+    void Call(const std::function<void(MmpService&)>& call);
 
     mutable std::mutex mutex_;
     std::shared_ptr<MmpService> target_;
