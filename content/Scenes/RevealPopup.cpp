@@ -125,9 +125,11 @@ UnlockedElementUIHandler* BuildRevealPopup(Transform* parent) {
         kAccentRole);
     Text* name = Label("Name", texts, {0, 105}, {820, 140},
                        {.font = kTitleFont,
-                        .fontSize = kRevealNameSize,
                         .alignment = TextAnchor::MiddleCenter,
-                        .horizontalOverflow = HorizontalWrapMode::Overflow});
+                        .horizontalOverflow = HorizontalWrapMode::Overflow,
+                        .bestFit = true,
+                        .bestFitMinSize = kRevealNameMinSize,
+                        .bestFitMaxSize = kRevealNameSize});
     ThemeText(name, kPrimaryTextRole);
     auto* descriptionRect = Box("Description", texts, {0, -135}, {760, 260});
     Text* description =
@@ -181,7 +183,9 @@ UnlockedElementUIHandler* BuildRevealPopup(Transform* parent) {
                                                     .alignment = TextAnchor::MiddleCenter,
                                                     .raycastTarget = false});
 
-    const Vec2 handAt{60, kSheetY - kSheetSize.y / 2 - 250};
+    // Beside the line it asks to follow, its fingertip on the sheet's lower edge: it points at the
+    // popup and at nothing behind it.
+    const Vec2 handAt{kHandX, kSheetY - kSheetSize.y / 2 - kHandSize / 2 + 20};
     auto* hand = Box("TapHand", bodyRect, handAt, {kHandSize, kHandSize});
     Picture(hand, {.sprite = "UI/Hand", .color = kHand, .preserveAspect = true});
     hand->sceneObject()->AddComponent<Timeline>(
