@@ -1,7 +1,8 @@
 #pragma once
-// Keeps every piece on the board inside the board's rectangle when the rectangle changes size (a
-// resized window, a new screen shape): a piece that would stick out over the header or the tray
-// moves in just far enough to lie whole on the board. Sits on the board.
+// Keeps every piece on the board whole inside the board's rectangle: one dropped near an edge, or left
+// outside when the rectangle changes size (a resized window, a new screen shape), moves in just far
+// enough, so no piece covers the header or the tray. While the pointer is held nothing moves, so a
+// piece can still be dragged off the board. Sits on the board.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -15,9 +16,6 @@ class BoardKeepInside : public engine::Component {
 
   protected:
     void LateUpdate() override;
-
-  private:
-    engine::Vec2 appliedSize_{-1, -1};
 };
 
 }  // namespace content
