@@ -59,9 +59,9 @@ inline constexpr engine::Color kOnDim = engine::Color::Hex(0xffffff, 0.9f);
 inline constexpr float kStampSize = 190;
 inline constexpr float kStampTextSize = 64;
 inline constexpr engine::Color kStamp = engine::Color::Hex(0xe8463c);
-inline constexpr float kHandSize = 150;
-inline constexpr float kHandX = 330;
-inline constexpr engine::Color kHand = engine::Color::Hex(0xffe0c2);
+inline constexpr float kHandSize = 120;
+inline constexpr float kHandX = 340;  // the sheet's lower right corner, under the texts
+inline constexpr float kHandFromSheetBottom = 90;
 inline constexpr engine::Color kConfetti[] = {engine::Color::Hex(0xffc93c), engine::Color::Hex(0xff6b6b),
                                               engine::Color::Hex(0x4dabf7), engine::Color::Hex(0x63e6be)};
 // The reveal's timing: the typewriter's whole text, and the show animation's moments.

@@ -49,9 +49,9 @@ struct LongNamesInstall {
         ElementsSO::ResetData();
         ColorModeManagerSO::ResetInstance();
         Resources::ClearCache();
-        SaveStore::Main().Save(ElementsSO::UnlockedIdSaveKey,
-                               std::vector<int>{1, 2, 3, 4, 14, 364, 101, 537, 506, 466, 480, 447, 9,
-                                                kMagnifyingGlass});
+        SaveStore::Main().Save(
+            ElementsSO::UnlockedIdSaveKey,
+            std::vector<int>{1, 2, 3, 4, 14, 364, 101, 537, 506, 466, 480, 447, 9, kMagnifyingGlass});
     }
     ~LongNamesInstall() {
         ElementsSO::ResetData();
@@ -70,7 +70,8 @@ engine::Rect OnScreen(const RectTransform* rt) {
     auto corners = rt->GetWorldCorners();
     Vec2 a = RectTransformUtility::WorldToScreenPoint(Camera::main(), corners[0]);
     Vec2 b = RectTransformUtility::WorldToScreenPoint(Camera::main(), corners[2]);
-    return engine::Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    return engine::Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                std::max(a.y, b.y));
 }
 
 bool Overlap(engine::Rect a, engine::Rect b) {
@@ -84,8 +85,8 @@ bool Inside(engine::Rect inner, engine::Rect outer, float slack = 0.5f) {
 }
 
 std::string Describe(engine::Rect r) {
-    return "(" + std::to_string(r.xMin()) + ", " + std::to_string(r.yMin()) + ")-(" + std::to_string(r.xMax()) +
-           ", " + std::to_string(r.yMax()) + ")";
+    return "(" + std::to_string(r.xMin()) + ", " + std::to_string(r.yMin()) + ")-(" +
+           std::to_string(r.xMax()) + ", " + std::to_string(r.yMax()) + ")";
 }
 
 class MainSceneLayout : protected LongNamesInstall, public SceneShot {
@@ -112,7 +113,8 @@ class MainSceneLayout : protected LongNamesInstall, public SceneShot {
         engine::Rect board = OnScreen(Rect("Board"));
         for (ElementEntity* piece : Pieces())
             EXPECT_TRUE(Inside(OnScreen(piece->sceneObject()->transformAs<RectTransform>()), board, 1))
-                << when << ": a piece at " << Describe(OnScreen(piece->sceneObject()->transformAs<RectTransform>()))
+                << when << ": a piece at "
+                << Describe(OnScreen(piece->sceneObject()->transformAs<RectTransform>()))
                 << " leaves the board " << Describe(board);
     }
     // Every visible character of every active text lies inside the text's rectangle, and names break
@@ -190,7 +192,7 @@ TEST_P(MainSceneAtShape, PartsKeepApartAndTextsStayInTheirRectangles) {
     const engine::Rect card = OnScreen(Rect("UnlockedElementUIHandler/Body/Card"));
     const engine::Rect hand = OnScreen(Rect("UnlockedElementUIHandler/Body/TapHand"));
     for (engine::Rect part : {sheet, card, hand}) EXPECT_TRUE(Inside(part, screen)) << Describe(part);
-    EXPECT_FALSE(Overlap(hand, tray) && !Overlap(hand, sheet)) << "the hand points at the popup";
+    EXPECT_TRUE(Inside(hand, sheet)) << "the hand stands on the popup, over nothing behind it";
     RectTransform* name = Rect("UnlockedElementUIHandler/Body/Sheet/Texts/Name");
     EXPECT_EQ(name->sceneObject()->GetComponent<Text>()->text(), "Magnifying Glass");
     EXPECT_TRUE(Inside(OnScreen(name), sheet));
@@ -200,7 +202,8 @@ TEST_P(MainSceneAtShape, PartsKeepApartAndTextsStayInTheirRectangles) {
     engine::Rect local = sheetRect->rect();
     float row = sheetRect->InverseTransformPoint(name->TransformPoint(Vec3{})).y;
     for (float x : {local.xMin() + 6, local.xMax() - 6})
-        EXPECT_TRUE(Near(At(sheetRect, {x, row}), Color::White(), 0.05f)) << "the name stays off the sheet's edge";
+        EXPECT_TRUE(Near(At(sheetRect, {x, row}), Color::White(), 0.05f))
+            << "the name stays off the sheet's edge";
     for (float x : {local.xMin() - 8, local.xMax() + 8})
         EXPECT_LT(At(sheetRect, {x, row}).r, 0.45f) << "the dim beside the sheet";
 }
@@ -221,6 +224,41 @@ TEST_F(MainSceneLayout, PiecesStayOnTheBoardWhenTheWindowChangesShape) {
         for (int i = 0; i < 3; ++i) backend.StepFrame();
         ExpectPiecesOnTheBoard(s.name);
     }
+}
+
+// Closing, the reveal zooms out and fades over 0.3 s: at no frame does a light band reach across the
+// dim to the screen's edges.
+TEST_F(MainSceneLayout, TheRevealClosesWithoutALightBandAcrossTheDim) {
+    HeadlessBackend backend(world, HeadlessDef{});
+    for (int i = 0; i < 3; ++i) backend.StepFrame();
+    Reveal(backend, kMagnifyingGlass);
+    auto* reveal = world.FindRoot("Canvas")->GetComponentInChildren<UnlockedElementUIHandler>(true);
+    RectTransform* sheet = Rect("UnlockedElementUIHandler/Body/Sheet");
+    const float rows[] = {0.2f, 0.5f, 0.8f};
+    reveal->TapToContinue();
+    int frames = 0;
+    while (reveal->sceneObject()->activeSelf() && frames < 40) {
+        // The sheet's rows, at the screen's left and right edges, in screen pixels.
+        std::vector<Vec2> probes;
+        for (float fy : rows) {
+            engine::Rect r = sheet->rect();
+            Vec3 world = sheet->TransformPoint(Vec3{0, r.yMin() + r.height * fy, 0});
+            float y = RectTransformUtility::WorldToScreenPoint(Camera::main(), world).y;
+            probes.push_back({3, y});
+            probes.push_back({static_cast<float>(Screen::width()) - 4, y});
+        }
+        Shoot(backend);
+        ++frames;
+        if (!reveal->sceneObject()->activeSelf()) break;
+        for (Vec2 p : probes) {
+            if (p.y < 0 || p.y >= static_cast<float>(Screen::height())) continue;
+            Color c = shot->GetPixel(static_cast<int>(p.x), Screen::height() - 1 - static_cast<int>(p.y));
+            EXPECT_LT(c.r + c.g + c.b, 1.5f)
+                << "frame " << frames << " of the close, at " << p.x << ", " << p.y;
+        }
+    }
+    EXPECT_GT(frames, 10) << "the close was watched frame by frame";
+    EXPECT_FALSE(reveal->sceneObject()->activeSelf());
 }
 
 // On phones of the reference width (1080 pixels = 360 dp at 480 dpi) and on a 3:4 tablet, every
@@ -245,15 +283,20 @@ TEST_F(MainSceneLayout, EverythingTappableIsAtLeastFortyEightDp) {
         auto expectLarge = [&](const RectTransform* rt, const std::string& what) {
             engine::Rect r = OnScreen(rt);
             ++checked;
-            EXPECT_GE(r.width * dpPerPixel, 48 - 0.05f) << what << " is " << r.width * dpPerPixel << " dp wide";
-            EXPECT_GE(r.height * dpPerPixel, 48 - 0.05f) << what << " is " << r.height * dpPerPixel << " dp tall";
+            EXPECT_GE(r.width * dpPerPixel, 48 - 0.05f)
+                << what << " is " << r.width * dpPerPixel << " dp wide";
+            EXPECT_GE(r.height * dpPerPixel, 48 - 0.05f)
+                << what << " is " << r.height * dpPerPixel << " dp tall";
         };
         SceneObject* canvas = world.FindRoot("Canvas");
         for (Selectable* selectable : canvas->GetComponentsInChildren<Selectable>())
-            expectLarge(selectable->sceneObject()->transformAs<RectTransform>(), selectable->sceneObject()->name());
+            expectLarge(selectable->sceneObject()->transformAs<RectTransform>(),
+                        selectable->sceneObject()->name());
         for (ElementCard* card : canvas->GetComponentsInChildren<ElementCard>())
-            expectLarge(card->sceneObject()->transformAs<RectTransform>(), "card " + card->elementName->text());
-        for (ElementEntity* piece : Pieces()) expectLarge(piece->sceneObject()->transformAs<RectTransform>(), "piece");
+            expectLarge(card->sceneObject()->transformAs<RectTransform>(),
+                        "card " + card->elementName->text());
+        for (ElementEntity* piece : Pieces())
+            expectLarge(piece->sceneObject()->transformAs<RectTransform>(), "piece");
         // The clear button, the search toggle and field, the reveal's two buttons, the info popup's
         // dim, cross and "Got it", at least one card and the piece.
         EXPECT_GE(checked, 10);
@@ -274,19 +317,20 @@ TEST(MainSceneSound, TheFirstMergeSessionNeverClips) {
     PlayDriver driver{world};
     HeadlessBackend backend(world, HeadlessDef{});
     const std::string card = "MainScene/Canvas/Tray/UnlockedElementList/Container/UnlockedPage/ElementCard";
-    auto parsed = PlayScript::Parse("wait 0.3\n"
-                                    "drag-to " +
-                                        card +
-                                        "[0] 150 700 0.5\n"
-                                        "drag-to " +
-                                        card +
-                                        "[1] 156 704 0.5\n"
-                                        "expect-text MainScene/Canvas/UnlockedElementUIHandler/Body/Sheet/Texts/Name "
-                                        "Steam\n"
-                                        "wait 3\n"
-                                        "tap MainScene/Canvas/UnlockedElementUIHandler/Body/TapHint\n"
-                                        "wait 2\n",
-                                    "first-merge.play");
+    auto parsed = PlayScript::Parse(
+        "wait 0.3\n"
+        "drag-to " +
+            card +
+            "[0] 150 700 0.5\n"
+            "drag-to " +
+            card +
+            "[1] 156 704 0.5\n"
+            "expect-text MainScene/Canvas/UnlockedElementUIHandler/Body/Sheet/Texts/Name "
+            "Steam\n"
+            "wait 3\n"
+            "tap MainScene/Canvas/UnlockedElementUIHandler/Body/TapHint\n"
+            "wait 2\n",
+        "first-merge.play");
     ASSERT_TRUE(std::holds_alternative<PlayScript>(parsed));
     auto& audio = world.GetSystem<AudioSystem>();
     PlayHost host{[&] { return backend.StepFrame(); }, [&] { return backend.frameSeconds(); }};
