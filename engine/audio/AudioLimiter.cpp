@@ -9,7 +9,9 @@ namespace engine {
 
 AudioLimiter::AudioLimiter(float ceiling, float releaseSeconds)
     : ceiling_(ceiling),
-      release_(1 - std::exp(-1 / (std::max(releaseSeconds, 1e-3f) * static_cast<float>(AudioClip::kSampleRate)))) {}
+      release_(
+          1 - std::exp(-1 / (std::max(releaseSeconds, 1e-3f) * static_cast<float>(AudioClip::kSampleRate)))) {
+}
 
 void AudioLimiter::Process(std::span<float> stereo) {
     for (size_t i = 0; i + 1 < stereo.size(); i += 2) {
