@@ -84,7 +84,8 @@ void WindowBackend::SyncScreen() {
 }
 
 Vec2 WindowBackend::WindowToScreen(float x, float y) const {
-    // Window coordinates are logical points from the top; the screen is drawable pixels from the bottom.
+    // Window coordinates are logical points from the top; the screen is drawable pixels from the
+    // bottom, inside the game's view when the output letterboxes.
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     float sx = static_cast<float>(Screen::outputWidth()) / static_cast<float>(std::max(1, ww));

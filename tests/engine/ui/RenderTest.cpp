@@ -321,6 +321,18 @@ TEST_F(RenderTest, RotatedImagesAreDrawnTurned) {
     EXPECT_TRUE(PixelIs(target, Pixel(img->rectTransform(), {140, 140}), Color::Hex(0xff0000)));
 }
 
+// A turned sprite far larger than the output (a zooming sunburst) is cut to the output before the
+// software renderer sees it: it fills the screen, and the ASan build stays quiet.
+TEST_F(RenderTest, TurnedImagesReachingFarPastTheOutputAreCutToIt) {
+    auto sprite = FramedSprite(64, 4, Color::Hex(0x00ff00), Color::Hex(0x0000ff));
+    Image* img = scene.AddImage("Burst", RectDef{.sizeDelta = {3000, 3000}});
+    img->SetSprite(sprite);
+    img->transform()->SetLocalRotation(20);
+    Draw();
+    for (Vec2 p : {Vec2{2, 2}, Vec2{537, 2}, Vec2{270, 585}, Vec2{2, 1167}, Vec2{537, 1167}})
+        EXPECT_TRUE(PixelIs(target, p, Color::Hex(0x0000ff), 0.1f)) << p.x << ", " << p.y;
+}
+
 TEST_F(RenderTest, UnchangedFramesReuseTheirTextures) {
     auto sprite = FramedSprite(128, 8, Color::Hex(0x111111), Color::Hex(0xeeeeee));
     for (int i = 0; i < 10; ++i) {
