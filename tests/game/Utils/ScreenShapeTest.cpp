@@ -41,18 +41,20 @@ TEST_P(ScreenShape, CanvasMatchAndCameraSizeFollowTheShape) {
     // A window that changes shape is followed in the next frame; the authored size stays.
     Screen::SetResolution(c.height, c.width);
     scene.Frame();
-    EXPECT_FLOAT_EQ(scene.canvas->matchWidthOrHeight(),
-                    ScaleScreenController::MatchFor(static_cast<float>(c.width) / static_cast<float>(c.height)));
-    EXPECT_NEAR(scene.camera->orthographicSize(), FixCamSize::SizeFor(3, static_cast<float>(c.width) / c.height),
-                1e-4f);
+    EXPECT_FLOAT_EQ(
+        scene.canvas->matchWidthOrHeight(),
+        ScaleScreenController::MatchFor(static_cast<float>(c.width) / static_cast<float>(c.height)));
+    EXPECT_NEAR(scene.camera->orthographicSize(),
+                FixCamSize::SizeFor(3, static_cast<float>(c.width) / c.height), 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ScreenShape,
-    ::testing::Values(ShapeCase{"a 1080 x 2400 phone matches the width", 1080, 2400, 0, 3 * 16.0f / 9 * 2400 / 1080},
-                      ShapeCase{"a 1536 x 2048 tablet matches the height", 1536, 2048, 1, 3 * 16.0f / 9 * 2048 / 1536},
-                      ShapeCase{"exactly 16:9 takes half of each", 1080, 1920, 0.5f, 3 * 16.0f / 9 * 1920 / 1080},
-                      ShapeCase{"landscape 16:9 keeps the authored size", 1920, 1080, 1, 3}),
+    ::testing::Values(
+        ShapeCase{"a 1080 x 2400 phone matches the width", 1080, 2400, 0, 3 * 16.0f / 9 * 2400 / 1080},
+        ShapeCase{"a 1536 x 2048 tablet matches the height", 1536, 2048, 1, 3 * 16.0f / 9 * 2048 / 1536},
+        ShapeCase{"exactly 16:9 takes half of each", 1080, 1920, 0.5f, 3 * 16.0f / 9 * 1920 / 1080},
+        ShapeCase{"landscape 16:9 keeps the authored size", 1920, 1080, 1, 3}),
     [](const auto& param) {
         std::string name = param.param.what;
         for (char& ch : name)
