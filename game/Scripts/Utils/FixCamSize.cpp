@@ -2,15 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
-
-namespace {
-
-float ScreenRatio() {
-    return static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
-}
-
-}  // namespace
+#include "game/Scripts/Utils/ScreenUtility.h"
 
 float FixCamSize::SizeFor(float defaultSize, float ratio) {
     return defaultSize * 1.7777778f * ratio;
@@ -23,10 +15,10 @@ void FixCamSize::Awake() {
 }
 
 void FixCamSize::Update() {
-    if (ScreenRatio() != appliedRatio_) UpdateCamSize();
+    if (Game::Utilities::ScreenUtility::HeightOverWidth() != appliedRatio_) UpdateCamSize();
 }
 
 void FixCamSize::UpdateCamSize() {
-    appliedRatio_ = ScreenRatio();
+    appliedRatio_ = Game::Utilities::ScreenUtility::HeightOverWidth();
     if (engine::Camera* camera = cam.Get()) camera->SetOrthographicSize(SizeFor(defaultSize, appliedRatio_));
 }

@@ -1,16 +1,8 @@
 #include "game/Scripts/Utils/Brasko/ScaleScreenController.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/canvas/Canvas.h"
-
-namespace {
-
-float ScreenRatio() {
-    return static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
-}
-
-}  // namespace
+#include "game/Scripts/Utils/ScreenUtility.h"
 
 float ScaleScreenController::MatchFor(float ratio) {
     constexpr float kSixteenNinths = 16.0f / 9.0f;
@@ -25,10 +17,10 @@ void ScaleScreenController::Awake() {
 }
 
 void ScaleScreenController::Update() {
-    if (ScreenRatio() != appliedRatio_) ScaleScreen();
+    if (Game::Utilities::ScreenUtility::HeightOverWidth() != appliedRatio_) ScaleScreen();
 }
 
 void ScaleScreenController::ScaleScreen() {
-    appliedRatio_ = ScreenRatio();
+    appliedRatio_ = Game::Utilities::ScreenUtility::HeightOverWidth();
     if (engine::Canvas* canvas = canvas_.Get()) canvas->SetMatchWidthOrHeight(MatchFor(appliedRatio_));
 }
