@@ -133,9 +133,13 @@ int Run(int argc, const char* const* argv) {
     world.LoadScene(scene);
 
     if (!opts.headless) {
-        engine::WindowBackend window(world, engine::WindowDef{.maxFrames = opts.frames,
-                                                              .screenshotPath = opts.screenshot,
-                                                              .scriptedPointer = driver.active()});
+        engine::WindowDef def{
+            .maxFrames = opts.frames, .screenshotPath = opts.screenshot, .scriptedPointer = driver.active()};
+        if (opts.windowWidth > 0) {
+            def.width = opts.windowWidth;
+            def.height = opts.windowHeight;
+        }
+        engine::WindowBackend window(world, def);
         if (!window.Open()) {
             std::fprintf(stderr, "elements: cannot open a window; run with --headless to play without one\n");
             return 1;
@@ -143,8 +147,12 @@ int Run(int argc, const char* const* argv) {
         Devices devices(world);
         return RunBackend(window, driver, opts);
     }
-    engine::HeadlessBackend backend(
-        world, engine::HeadlessDef{.maxFrames = opts.frames, .screenshotPath = opts.screenshot});
+    engine::HeadlessDef def{.maxFrames = opts.frames, .screenshotPath = opts.screenshot};
+    if (opts.windowWidth > 0) {
+        def.width = opts.windowWidth;
+        def.height = opts.windowHeight;
+    }
+    engine::HeadlessBackend backend(world, def);
     return RunBackend(backend, driver, opts);
 }
 

@@ -24,6 +24,8 @@ std::string UsageText() {
            "  --seed N           seed of the random generator\n"
            "  --scene NAME       open scene NAME instead of the game's first scene\n"
            "  --screenshot FILE  write the last frame as a PNG file when the run ends\n"
+           "  --window WxH       screen size in pixels (headless; default 540x1170) or window size\n"
+           "                     in logical pixels (default 450x975)\n"
            "  --play FILE        play the script FILE (pointer actions and checks), then quit\n"
            "  --monkey N         send N random pointer actions (with --seed S to replay), then quit\n"
            "  --help             show this text\n";
@@ -69,6 +71,12 @@ std::variant<AppOptions, OptionsError> ParseOptions(int argc, const char* const*
             auto v = value(arg);
             if (!v || v->empty()) return OptionsError{"--screenshot needs a file name"};
             o.screenshot = std::string(*v);
+        } else if (arg == "--window") {
+            auto v = value(arg);
+            size_t x = v ? v->find('x') : std::string_view::npos;
+            if (x == std::string_view::npos || !ParseNumber(v->substr(0, x), o.windowWidth) ||
+                !ParseNumber(v->substr(x + 1), o.windowHeight) || o.windowWidth <= 0 || o.windowHeight <= 0)
+                return OptionsError{"--window needs a size in pixels, like 1080x1920"};
         } else if (arg == "--play") {
             auto v = value(arg);
             if (!v || v->empty()) return OptionsError{"--play needs a script file"};

@@ -8,6 +8,7 @@
 #include "content/Services/GlobalServiceSetUp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Screen.h"
 
 #ifndef ELEMENTS_CONTENT_ROOTS
 #define ELEMENTS_CONTENT_ROOTS ""
@@ -16,6 +17,8 @@
 namespace content {
 
 void RegisterScenes(engine::Engine& engine) {
+    // The game is portrait: from 9:21 to 3:4 its layouts adapt; beyond, the screen letterboxes.
+    engine::Screen::SetAspectRange(9.0f / 21, 3.0f / 4);
     PutGlobalServiceSetUp();
     engine.RegisterScene("MainScene", BuildMainScene);
     engine.RegisterScene("UIDemo", BuildUIDemoScene);

@@ -9,7 +9,8 @@ class Engine;
 
 namespace content {
 
-// Registers every scene of the game and the demo scenes, and the global services' set-up asset.
+// Registers every scene of the game and the demo scenes, and the global services' set-up asset;
+// sets the screen shapes the game allows (portrait, letterboxed beyond them).
 void RegisterScenes(engine::Engine& engine);
 // The scene a normal launch opens.
 std::string FirstScene();

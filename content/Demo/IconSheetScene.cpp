@@ -12,6 +12,8 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/Text.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
+#include "game/Scripts/Utils/Brasko/ScaleScreenController.h"
+#include "game/Scripts/Utils/FixCamSize.h"
 
 namespace content {
 namespace {
@@ -44,10 +46,12 @@ void BuildIconSheetPage(int page) {
     auto* cameraObject = SceneObject::Create("Main Camera");
     cameraObject->transform()->SetPosition({0, 0, -10});
     cameraObject->AddComponent<Camera>(CameraDef{.orthographicSize = 5, .backgroundColor = kBackground});
+    cameraObject->AddComponent<FixCamSize>();
 
     auto* canvasRect = RectTransform::Create("Canvas", nullptr);
     canvasRect->sceneObject()->AddComponent<Canvas>(
         CanvasDef{.referenceResolution = {1080, 1920}, .matchWidthOrHeight = 0});
+    canvasRect->sceneObject()->AddComponent<ScaleScreenController>();
 
     auto& catalogue = Tolvarin::Runtime::DataAssets::ElementsSO::Instance();
     auto ids = catalogue.GetAllId();

@@ -26,6 +26,8 @@
 #include "game/Scripts/Runtime/UI/Board/ElementEntity.h"
 #include "game/Scripts/Runtime/UI/Board/TargetBubble.h"
 #include "game/Scripts/Runtime/UI/UnlockedElementList/UnlockedElementHandle.h"
+#include "game/Scripts/Utils/Brasko/ScaleScreenController.h"
+#include "game/Scripts/Utils/FixCamSize.h"
 
 namespace content {
 namespace {
@@ -78,10 +80,12 @@ void BuildListDemoScene() {
     auto* cameraObject = SceneObject::Create("Main Camera");
     cameraObject->transform()->SetPosition({0, 0, -10});
     cameraObject->AddComponent<Camera>(CameraDef{.orthographicSize = 5});
+    cameraObject->AddComponent<FixCamSize>();
 
     auto* canvasRect = RectTransform::Create("Canvas", nullptr);
     canvasRect->sceneObject()->AddComponent<Canvas>(
         CanvasDef{.referenceResolution = {1080, 1920}, .matchWidthOrHeight = 0});
+    canvasRect->sceneObject()->AddComponent<ScaleScreenController>();
     ThemeImage(RectTransform::Create("Background", canvasRect, RectDef::Stretch())
                    ->sceneObject()
                    ->AddComponent<Image>(),

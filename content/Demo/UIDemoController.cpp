@@ -1,8 +1,6 @@
 #include "content/Demo/UIDemoController.h"
 
-#include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/FadeGroup.h"
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/effects/UITweens.h"
@@ -12,8 +10,7 @@
 namespace content {
 
 UIDemoController::UIDemoController(UIDemoControllerDef def)
-    : canvas_(def.canvas),
-      button_(def.button),
+    : button_(def.button),
       label_(def.buttonLabel),
       toggle_(def.toggle),
       card_(def.card),
@@ -32,17 +29,6 @@ void UIDemoController::Awake() {
         OnToggle(t->isOn(), false);
     }
     if (auto* l = label_.Get()) l->SetText(ClickText(clicks_));
-}
-
-void UIDemoController::Update() {
-    auto* canvas = canvas_.Get();
-    if (!canvas) return;
-    engine::Vec2 ref = canvas->referenceResolution();
-    float match = static_cast<float>(engine::Screen::height()) * ref.x >=
-                          static_cast<float>(engine::Screen::width()) * ref.y
-                      ? 0.0f
-                      : 1.0f;
-    if (canvas->matchWidthOrHeight() != match) canvas->SetMatchWidthOrHeight(match);
 }
 
 void UIDemoController::OnClick() {

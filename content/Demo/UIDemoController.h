@@ -1,8 +1,6 @@
 #pragma once
 // The UI demo's behaviour: the button counts its clicks on its label, the toggle shows or dims the
-// card (its fade group fades, and while off it is not interactable and lets input through), and the
-// canvas matches the screen's width on tall screens and its height on wide ones, so the whole column
-// stays in view when the window is resized.
+// card (its fade group fades, and while off it is not interactable and lets input through).
 
 #include <string>
 
@@ -12,7 +10,6 @@
 
 namespace engine {
 class Button;
-class Canvas;
 class FadeGroup;
 class Text;
 class Toggle;
@@ -21,7 +18,6 @@ class Toggle;
 namespace content {
 
 struct UIDemoControllerDef {
-    engine::Canvas* canvas = nullptr;
     engine::Button* button = nullptr;
     engine::Text* buttonLabel = nullptr;
     engine::Toggle* toggle = nullptr;
@@ -39,13 +35,11 @@ class UIDemoController : public engine::Component {
 
   protected:
     void Awake() override;
-    void Update() override;
 
   private:
     void OnClick();
     void OnToggle(bool on, bool animate);
 
-    engine::Ref<engine::Canvas> canvas_;
     engine::Ref<engine::Button> button_;
     engine::Ref<engine::Text> label_;
     engine::Ref<engine::Toggle> toggle_;

@@ -17,6 +17,8 @@
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "game/Scripts/Utils/Brasko/ScaleScreenController.h"
+#include "game/Scripts/Utils/FixCamSize.h"
 
 namespace content {
 namespace {
@@ -44,10 +46,14 @@ void BuildUIDemoScene() {
     auto* cameraObject = SceneObject::Create("Main Camera");
     cameraObject->transform()->SetPosition({0, 0, -10});
     cameraObject->AddComponent<Camera>(CameraDef{.orthographicSize = 5, .backgroundColor = kBackground});
+    cameraObject->AddComponent<FixCamSize>();
 
     auto* canvasRect = RectTransform::Create("Canvas", nullptr);
-    auto* canvasComponent = canvasRect->sceneObject()->AddComponent<Canvas>(
+    canvasRect->sceneObject()->AddComponent<Canvas>(
         CanvasDef{.referenceResolution = {1080, 1920}, .matchWidthOrHeight = 0});
+    // The canvas follows the screen's width on tall screens and its height on wide ones, so the
+    // whole column stays in view when the window is resized.
+    canvasRect->sceneObject()->AddComponent<ScaleScreenController>();
     // Everything hangs from a column in the middle, so taller screens get even margins.
     auto* canvas = RectTransform::Create("Column", canvasRect, RectDef{.sizeDelta = {1080, 1800}});
 
@@ -111,8 +117,7 @@ void BuildUIDemoScene() {
            .alignment = TextAnchor::MiddleLeft});
 
     canvasRect->sceneObject()->AddComponent<UIDemoController>(
-        UIDemoControllerDef{.canvas = canvasComponent,
-                            .button = button,
+        UIDemoControllerDef{.button = button,
                             .buttonLabel = buttonLabel,
                             .toggle = toggle,
                             .card = card,

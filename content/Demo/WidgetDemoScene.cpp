@@ -27,6 +27,8 @@
 #include "engine/ui/widgets/RecyclingList.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "game/Scripts/Utils/Brasko/ScaleScreenController.h"
+#include "game/Scripts/Utils/FixCamSize.h"
 
 namespace content {
 namespace {
@@ -126,9 +128,11 @@ void BuildWidgetDemoScene() {
     auto* cameraObject = SceneObject::Create("Main Camera");
     cameraObject->transform()->SetPosition({0, 0, -10});
     cameraObject->AddComponent<Camera>(CameraDef{.orthographicSize = 5, .backgroundColor = kBackground});
+    cameraObject->AddComponent<FixCamSize>();
 
     auto* canvasRect = RectTransform::Create("Canvas", nullptr);
     canvasRect->sceneObject()->AddComponent<Canvas>(CanvasDef{.referenceResolution = {1080, 1920}});
+    canvasRect->sceneObject()->AddComponent<ScaleScreenController>();
     auto* column = RectTransform::Create("Column", canvasRect, RectDef{.sizeDelta = {1080, 1860}});
 
     Label(

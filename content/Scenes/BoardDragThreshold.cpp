@@ -17,13 +17,15 @@ float BoardDragThreshold::PixelsFor(float worldUnits) {
 }
 
 void BoardDragThreshold::Update() {
-    if (engine::Screen::height() != appliedHeight) Apply();
+    Apply();
 }
 
 void BoardDragThreshold::Apply() {
     using Tolvarin::Runtime::UI::MainSceneUIController;
-    appliedHeight = engine::Screen::height();
+    // The screen's size and the camera's both change how many pixels a world unit is.
     float pixels = PixelsFor(MainSceneStyle::kDragThresholdShare * MainSceneUIController::kDragStartDistance);
+    if (pixels == appliedPixels) return;
+    appliedPixels = pixels;
     engine::EventSystem::Get().SetDragThreshold(std::max(1.0f, pixels));
 }
 

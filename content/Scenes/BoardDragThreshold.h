@@ -2,7 +2,7 @@
 // Keeps the event system's drag threshold below the board's drag start, in pixels of the screen as
 // it is now: the card list then always decides whether it scrolls (on begin-drag, in the input
 // phase) before the board takes its first drag step, even for a slow finger. Sits on the main
-// scene's camera.
+// scene's camera; it follows changes of the screen and of the camera's size.
 
 #include "engine/core/Component.h"
 
@@ -19,7 +19,7 @@ class BoardDragThreshold : public engine::Component {
 
   private:
     void Apply();
-    int appliedHeight = -1;
+    float appliedPixels = -1;
 };
 
 }  // namespace content

@@ -81,6 +81,7 @@ ElementInforUIHandler* BuildInfoPopup(Transform* parent) {
 
     float y = top - 60 - kInfoIconSize - 70;
     info->elementNameTxt = Line("Name", panel, y, 100, kInfoNameSize, kPrimaryTextRole, kTitleFont);
+    info->elementNameTxt->SetBestFit(true, kInfoNameMinSize, kInfoNameSize);
     info->categoryTxt = Line("Category", panel, y -= 84, 50, kInfoLineSize, kSecondaryTextRole);
     info->descriptionTxt = Line("Description", panel, y -= 130, 170, kInfoDescriptionSize, kPrimaryTextRole);
     info->progressTxt = Line("Progress", panel, y -= 126, 50, kInfoLineSize, kAccentRole);
@@ -108,7 +109,7 @@ ElementInforUIHandler* BuildInfoPopup(Transform* parent) {
     cross->sceneObject()->AddComponent<Image>(ImageDef{.color = Color::Clear()});
     Button* crossButton =
         cross->sceneObject()->AddComponent<Button>(SelectableDef{.transition = SelectableTransition::None});
-    ThemeImage(RectTransform::Create("Icon", cross, RectDef::Stretch(20, 20, 20, 20))
+    ThemeImage(RectTransform::Create("Icon", cross, RectDef{.sizeDelta = {kInfoCrossArt, kInfoCrossArt}})
                    ->sceneObject()
                    ->AddComponent<Image>(ImageDef{.sprite = "UI/Cross", .raycastTarget = false}),
                kSecondaryTextRole);

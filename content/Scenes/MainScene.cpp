@@ -2,6 +2,7 @@
 
 #include "content/Scenes/BoardDragThreshold.h"
 #include "content/Scenes/BoardEmptyHint.h"
+#include "content/Scenes/BoardKeepInside.h"
 #include "content/Scenes/DiscoveredCounter.h"
 #include "content/Scenes/InfoPopup.h"
 #include "content/Scenes/MainSceneSprites.h"
@@ -36,6 +37,8 @@
 #include "game/Scripts/Runtime/UI/UIHandlers/ElementInforUIHandler.h"
 #include "game/Scripts/Runtime/UI/UIHandlers/UnlockedElementUIHandler.h"
 #include "game/Scripts/Runtime/UI/UnlockedElementList/UnlockedElementHandle.h"
+#include "game/Scripts/Utils/Brasko/ScaleScreenController.h"
+#include "game/Scripts/Utils/FixCamSize.h"
 
 namespace content {
 
@@ -101,6 +104,7 @@ RectTransform* BuildBoard(RectTransform* canvas) {
                                                 .anchorMax = {1, 1},
                                                 .anchoredPosition = {0, (bottom - top) / 2},
                                                 .sizeDelta = {-2 * kMargin, -(top + bottom)}});
+    board->sceneObject()->AddComponent<BoardKeepInside>();
     auto* surface = RectTransform::Create("Surface", board, RectDef::Stretch());
     surface->sceneObject()->AddComponent<FadeGroup>(
         FadeGroupDef{.alpha = kBoardSurfaceAlpha, .blocksRaycasts = false});
@@ -160,6 +164,7 @@ void BuildMainScene() {
     auto* cameraObject = SceneObject::Create("Main Camera");
     cameraObject->transform()->SetPosition({0, 0, -10});
     cameraObject->AddComponent<Camera>(CameraDef{.orthographicSize = kCameraSize});
+    cameraObject->AddComponent<FixCamSize>();
     cameraObject->AddComponent<BoardDragThreshold>();
 
     // The UI root: the canvas, with the popup registry, the avoid areas and the popup queue beside
@@ -168,6 +173,7 @@ void BuildMainScene() {
     SceneObject* root = canvas->sceneObject();
     root->AddComponent<Canvas>(
         CanvasDef{.referenceResolution = kReference, .matchWidthOrHeight = kMatchWidthOrHeight});
+    root->AddComponent<ScaleScreenController>();
     auto* popups = root->AddComponent<ChildPopupHandler>();
     root->AddComponent<AvoidAreaHandler>();
     root->AddComponent<CommandHandler>();

@@ -1,8 +1,9 @@
 #pragma once
-// Layout, sizes and texts of the main scene, in canvas units. The canvas matches the width of a
-// 1080-unit reference (so a 9:19.5 phone is 1080 x 2340 units) and the camera shows 14 world units
-// top to bottom: 1 world unit is about 167 canvas units on such a phone, so a board piece (170 units)
-// is about one world unit across and the board's 0.5 drop reach is about half a piece. Colours that
+// Layout, sizes and texts of the main scene, in canvas units. The canvas never falls below the
+// 1080 x 1920 reference on either axis (it follows the width on screens taller than 16:9, the height
+// on wider ones), and the camera shows the same world width on every screen, 14 x 9 / 19.5 units:
+// 1 world unit is about 167 canvas units from 9:16 to 9:21, so a board piece (170 units) is about one
+// world unit across and the board's 0.5 drop reach is about half a piece. Colours that
 // follow the theme are named by their table (BoardStyle); the others are fixed here.
 
 #include "engine/core/Math.h"
@@ -10,9 +11,11 @@
 namespace content::MainSceneStyle {
 
 // The camera and canvas.
-inline constexpr float kCameraSize = 7;  // half the view height, world units
+// The camera's authored size, a 16:9 landscape half-height: the camera sizing makes it 7 on a 9:19.5
+// phone (14 units top to bottom) and keeps that world width on every other shape.
+inline constexpr float kCameraSize = 7 * (9 / 19.5f) / (16 / 9.0f);
 inline constexpr engine::Vec2 kReference{1080, 1920};
-inline constexpr float kMatchWidthOrHeight = 0;  // follow the width
+inline constexpr float kMatchWidthOrHeight = 0;  // follow the width; the screen's shape decides it
 // The event system begins a UI drag at this share of the board's drag start, so the list has
 // decided whether it scrolls before the board's first drag step.
 inline constexpr float kDragThresholdShare = 0.8f;
@@ -25,14 +28,14 @@ inline constexpr float kHeaderHeight = 250;
 inline constexpr const char* kTitle = "<b>Elements</b>";
 inline constexpr float kTitleSize = 80;
 inline constexpr float kCounterSize = 38;
-inline constexpr engine::Vec2 kHudButtonsSize{520, 140};
+inline constexpr engine::Vec2 kHudButtonsSize{520, 144};
 
 // The board: a soft panel behind the pieces, a line of help while it is empty, the clear button.
 inline constexpr float kBoardSurfaceAlpha = 0.7f;
 inline constexpr float kBoardFrameAlpha = 0.14f;
 inline constexpr const char* kEmptyBoardHint = "Drag two elements here\nand drop one on the other";
 inline constexpr float kEmptyBoardHintSize = 42;
-inline constexpr float kClearButtonSize = 128;
+inline constexpr float kClearButtonSize = 144;
 inline constexpr float kClearIconInset = 30;
 
 // The reveal popup.
@@ -46,7 +49,8 @@ inline constexpr engine::Vec2 kSheetSize{880, 740};
 inline constexpr float kSheetY = -70;
 inline constexpr const char* kRevealTitle = "<b>NEW ELEMENT</b>";
 inline constexpr float kRevealTitleSize = 44;
-inline constexpr float kRevealNameSize = 104;
+inline constexpr float kRevealNameSize = 104;  // at most; long names shrink to fit the sheet
+inline constexpr float kRevealNameMinSize = 56;
 inline constexpr const char* kTitleFont = "Fonts/Title";  // a bold face for names
 inline constexpr float kRevealDescriptionSize = 46;
 inline constexpr const char* kTapToContinue = "Tap anywhere to continue";
@@ -55,8 +59,9 @@ inline constexpr engine::Color kOnDim = engine::Color::Hex(0xffffff, 0.9f);
 inline constexpr float kStampSize = 190;
 inline constexpr float kStampTextSize = 64;
 inline constexpr engine::Color kStamp = engine::Color::Hex(0xe8463c);
-inline constexpr float kHandSize = 150;
-inline constexpr engine::Color kHand = engine::Color::Hex(0xffe0c2);
+inline constexpr float kHandSize = 120;
+inline constexpr float kHandX = 340;  // the sheet's lower right corner, under the texts
+inline constexpr float kHandFromSheetBottom = 90;
 inline constexpr engine::Color kConfetti[] = {engine::Color::Hex(0xffc93c), engine::Color::Hex(0xff6b6b),
                                               engine::Color::Hex(0x4dabf7), engine::Color::Hex(0x63e6be)};
 // The reveal's timing: the typewriter's whole text, and the show animation's moments.
@@ -69,12 +74,14 @@ inline constexpr float kHandAt = 0.9f;
 // The info popup.
 inline constexpr engine::Vec2 kInfoPanelSize{860, 1030};
 inline constexpr float kInfoIconSize = 300;
-inline constexpr float kInfoNameSize = 76;
+inline constexpr float kInfoNameSize = 76;  // at most; long names shrink to fit the panel
+inline constexpr float kInfoNameMinSize = 48;
 inline constexpr float kInfoLineSize = 38;
 inline constexpr float kInfoDescriptionSize = 42;
-inline constexpr engine::Vec2 kInfoCloseSize{380, 112};
+inline constexpr engine::Vec2 kInfoCloseSize{380, 144};
 inline constexpr const char* kInfoClose = "<b>Got it</b>";
 inline constexpr float kInfoCloseTextSize = 44;
-inline constexpr float kInfoCrossSize = 96;
+inline constexpr float kInfoCrossSize = 144;  // the hit rectangle; the cross inside it stays small
+inline constexpr float kInfoCrossArt = 56;
 
 }  // namespace content::MainSceneStyle

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/Scenes/FadeAsParentGrows.h"
 #include "content/Scenes/MainSceneSprites.h"
 #include "content/Scenes/MainSceneStyle.h"
 #include "content/Templates/BoardStyle.h"
@@ -117,6 +118,9 @@ UnlockedElementUIHandler* BuildRevealPopup(Transform* parent) {
 
     auto* sheet = Box("Sheet", bodyRect, {0, kSheetY}, kSheetSize);
     ThemeImage(Picture(sheet, {.sprite = "UI/Rounded", .type = ImageType::Sliced}), kPanelRole);
+    // The popup zooms out as it closes; the wide sheet leaves before it reaches the screen's edges.
+    sheet->sceneObject()->AddComponent<FadeGroup>();
+    sheet->sceneObject()->AddComponent<FadeAsParentGrows>();
     auto* texts = RectTransform::Create("Texts", sheet, RectDef::Stretch());
     auto* textsGroup = texts->sceneObject()->AddComponent<FadeGroup>(FadeGroupDef{.alpha = 0});
     ThemeText(
@@ -125,9 +129,11 @@ UnlockedElementUIHandler* BuildRevealPopup(Transform* parent) {
         kAccentRole);
     Text* name = Label("Name", texts, {0, 105}, {820, 140},
                        {.font = kTitleFont,
-                        .fontSize = kRevealNameSize,
                         .alignment = TextAnchor::MiddleCenter,
-                        .horizontalOverflow = HorizontalWrapMode::Overflow});
+                        .horizontalOverflow = HorizontalWrapMode::Overflow,
+                        .bestFit = true,
+                        .bestFitMinSize = kRevealNameMinSize,
+                        .bestFitMaxSize = kRevealNameSize});
     ThemeText(name, kPrimaryTextRole);
     auto* descriptionRect = Box("Description", texts, {0, -135}, {760, 260});
     Text* description =
@@ -181,9 +187,13 @@ UnlockedElementUIHandler* BuildRevealPopup(Transform* parent) {
                                                     .alignment = TextAnchor::MiddleCenter,
                                                     .raycastTarget = false});
 
-    const Vec2 handAt{60, kSheetY - kSheetSize.y / 2 - 250};
+    // In the sheet's free lower corner, on the popup itself: it points at nothing behind it. Drawn
+    // in the accent colour so it reads on the sheet in either theme.
+    const Vec2 handAt{kHandX, kSheetY - kSheetSize.y / 2 + kHandFromSheetBottom};
     auto* hand = Box("TapHand", bodyRect, handAt, {kHandSize, kHandSize});
-    Picture(hand, {.sprite = "UI/Hand", .color = kHand, .preserveAspect = true});
+    ThemeImage(Picture(hand, {.sprite = "UI/Hand", .preserveAspect = true}), kAccentRole);
+    hand->sceneObject()->AddComponent<FadeGroup>();
+    hand->sceneObject()->AddComponent<FadeAsParentGrows>();
     hand->sceneObject()->AddComponent<Timeline>(
         TimelineDef{.clips = {TimelineClip{.name = "Bob",
                                            .length = 0.9f,

@@ -21,21 +21,32 @@ inline constexpr float kPieceIconInset = 0.14f;  // of the tile, each side
 inline constexpr float kPieceGlowSize = 300;
 inline constexpr engine::Color kGlow = engine::Color::Hex(0xffd54f, 0.9f);
 
-// A card of the discovered list: tile and icon above the name.
-inline constexpr engine::Vec2 kCardSize{156, 204};
-inline constexpr float kCardNameSize = 25;
-inline constexpr float kCardNameHeight = 62;
+// Everything the player taps is at least 48 dp: 144 units on the 1080-wide reference (360 dp wide).
+// Art may stay smaller when its hit rectangle is this large.
+inline constexpr float kMinTouchTarget = 144;
 
-// The discovered list: pages of three rows, as many columns as fit (six on the reference screen).
-inline constexpr engine::Vec2 kListCardSize{150, 196};
+// A card of the discovered list: tile and icon above the name. The name is the word the player must
+// read: at least 12 sp (36 units), two lines at most, in the condensed face so the longest single
+// word of the catalogue ("Constellation") fits the card whole; shorter names grow up to 40.
+inline constexpr engine::Vec2 kCardSize{240, 220};
+inline constexpr const char* kCardNameFont = "Fonts/Name";
+inline constexpr float kCardNameMinSize = 36;
+inline constexpr float kCardNameMaxSize = 40;
+inline constexpr float kCardNameHeight = 84;  // two lines at 36
+
+// The discovered list: pages of three rows, as many columns as fit (four on the reference screen).
+inline constexpr engine::Vec2 kListCardSize{240, 220};
 inline constexpr engine::Vec2 kListSpacing{12, 14};
 inline constexpr int kListPaddingSide = 16;
 inline constexpr int kListPaddingTopBottom = 18;
-inline constexpr float kListHeight = 3 * 196 + 2 * 14 + 2 * 18;
+inline constexpr float kListHeight = 3 * 220 + 2 * 14 + 2 * 18;
 inline constexpr float kFlickTime = 0.3f;
 
 // The search bar: a round button that opens into a pill-shaped field.
 inline constexpr float kSearchBarHeight = 110;
+// The round button's and the field's hit rectangles reach this far above and below the bar, into the
+// tray's margins, so both are touch-target tall.
+inline constexpr float kSearchHitOverhang = (kMinTouchTarget - kSearchBarHeight) / 2;
 inline constexpr float kSearchIconInset = 26;
 inline constexpr float kSearchTextSize = 42;
 inline constexpr const char* kSearchPlaceholder = "Search elements";

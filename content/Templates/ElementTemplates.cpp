@@ -74,10 +74,13 @@ SceneObject* BuildCard(Transform* parent, const std::string& name) {
     auto* card = root->sceneObject()->AddComponent<ElementCard>();
     card->background = AddImage(tile, {.preserveAspect = true, .raycastTarget = false});
     card->icon = AddImage(icon, {.preserveAspect = true, .raycastTarget = false});
-    Text* text = label->sceneObject()->AddComponent<Text>(TextDef{.fontSize = kCardNameSize,
+    Text* text = label->sceneObject()->AddComponent<Text>(TextDef{.font = kCardNameFont,
                                                                   .alignment = TextAnchor::MiddleCenter,
                                                                   .lineSpacing = 0.9f,
-                                                                  .raycastTarget = false});
+                                                                  .raycastTarget = false,
+                                                                  .bestFit = true,
+                                                                  .bestFitMinSize = kCardNameMinSize,
+                                                                  .bestFitMaxSize = kCardNameMaxSize});
     ThemeText(text, kPrimaryTextRole);
     card->elementName = text;
     return root->sceneObject();

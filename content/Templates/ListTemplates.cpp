@@ -1,5 +1,7 @@
 #include "content/Templates/ListTemplates.h"
 
+#include <algorithm>
+
 #include "content/Templates/BoardStyle.h"
 #include "content/Templates/ElementTemplates.h"
 #include "content/Templates/ListPageDots.h"
@@ -81,8 +83,11 @@ SearchBar* BuildSearchBar(Transform* parent, const RectDef& rect, UnlockedElemen
         ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced});
     ThemeImage(pill, kPanelRole);
 
-    auto* fieldRect =
-        RectTransform::Create("Field", bar, RectDef::Stretch(SearchBar::MinimumWidth, 8, 36, 8));
+    // The field starts where the button's hit rectangle ends.
+    const float toggleHitWidth = std::max(SearchBar::MinimumWidth, kMinTouchTarget);
+    const float fieldLeft = (SearchBar::MinimumWidth + toggleHitWidth) / 2;
+    auto* fieldRect = RectTransform::Create(
+        "Field", bar, RectDef::Stretch(fieldLeft, -kSearchHitOverhang, 36, -kSearchHitOverhang));
     auto* textRect = RectTransform::Create("Text", fieldRect, RectDef::Stretch());
     Text* text = textRect->sceneObject()->AddComponent<Text>(
         TextDef{.fontSize = kSearchTextSize,
@@ -106,17 +111,18 @@ SearchBar* BuildSearchBar(Transform* parent, const RectDef& rect, UnlockedElemen
                       .selectable = {.transition = SelectableTransition::None}});
     fieldRect->sceneObject()->SetActive(false);
 
+    // The hit rectangle is touch-target sized around the round button's centre.
     auto* toggleRect = RectTransform::Create("Toggle", bar,
-                                             RectDef{.anchorMin = {0, 0},
-                                                     .anchorMax = {0, 1},
-                                                     .pivot = {0, 0.5f},
-                                                     .sizeDelta = {SearchBar::MinimumWidth, 0}});
+                                             RectDef{.anchorMin = {0, 0.5f},
+                                                     .anchorMax = {0, 0.5f},
+                                                     .anchoredPosition = {SearchBar::MinimumWidth / 2, 0},
+                                                     .sizeDelta = {toggleHitWidth, kMinTouchTarget}});
     toggleRect->sceneObject()->AddComponent<Image>(ImageDef{.color = Color::Clear()});
     auto* button = toggleRect->sceneObject()->AddComponent<Button>(
         SelectableDef{.transition = SelectableTransition::None});
-    auto* icon = RectTransform::Create(
-        "Icon", toggleRect,
-        RectDef::Stretch(kSearchIconInset, kSearchIconInset, kSearchIconInset, kSearchIconInset));
+    auto* icon = RectTransform::Create("Icon", toggleRect,
+                                       RectDef{.sizeDelta = {SearchBar::MinimumWidth - 2 * kSearchIconInset,
+                                                             kSearchBarHeight - 2 * kSearchIconInset}});
     Image* magnifier = icon->sceneObject()->AddComponent<Image>(
         ImageDef{.sprite = "UI/Search", .preserveAspect = true, .raycastTarget = false});
     ThemeImage(magnifier, kAccentRole);

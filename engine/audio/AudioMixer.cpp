@@ -1,6 +1,9 @@
 #include "engine/audio/AudioMixer.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioLimiter.h"
 
 namespace engine {
 namespace {
@@ -41,10 +44,11 @@ void MixVoice(AudioVoice& voice, std::span<float> out) {
 
 }  // namespace
 
-void AudioMixer::Mix(std::span<AudioVoice> voices, std::span<float> out) {
+void AudioMixer::Mix(std::span<AudioVoice> voices, std::span<float> out, AudioLimiter* limiter) {
     std::fill(out.begin(), out.end(), 0.0f);
     for (auto& voice : voices)
         if (!voice.paused && !voice.finished) MixVoice(voice, out);
+    if (limiter) limiter->Process(out);
     for (auto& sample : out) sample = std::clamp(sample, -1.0f, 1.0f);
 }
 

@@ -62,7 +62,18 @@ void AudioSystem::DeviceCallback(void* self, uint8_t* stream, int length) {
 
 void AudioSystem::Mix(std::span<float> out) {
     std::lock_guard lock(mutex_);
-    AudioMixer::Mix(voices_, out);
+    AudioMixer::Mix(voices_, out, &limiter_);
+    for (float sample : out) outputPeak_ = std::max(outputPeak_, std::fabs(sample));
+}
+
+float AudioSystem::outputPeak() const {
+    std::lock_guard lock(mutex_);
+    return outputPeak_;
+}
+
+void AudioSystem::ResetOutputPeak() {
+    std::lock_guard lock(mutex_);
+    outputPeak_ = 0;
 }
 
 // ---- the frame -----------------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/audio/AudioEvent.h"
+#include "engine/audio/AudioLimiter.h"
 #include "engine/audio/AudioVoice.h"
 #include "engine/core/Engine.h"
 
@@ -41,6 +42,10 @@ class AudioSystem : public EngineSystem {
     // AudioClip::kSampleRate) and advances them: the device callback. Tests call it directly,
     // without a device, to check what would be heard. Safe from any thread.
     void Mix(std::span<float> out);
+    // The loudest sample mixed since the start or the last reset (full scale is 1): a meter for
+    // checking the mix's headroom. The mix runs through a master limiter (AudioLimiter).
+    float outputPeak() const;
+    void ResetOutputPeak();
 
     // Every call made on any source, in call order.
     const std::vector<AudioEvent>& events() const { return events_; }
@@ -85,6 +90,8 @@ class AudioSystem : public EngineSystem {
     bool devicePaused_ = false;
     double pendingFrames_ = 0;  // frames owed to the voices by the clock, without a device
     std::vector<float> scratch_;
+    AudioLimiter limiter_;
+    float outputPeak_ = 0;
 };
 
 }  // namespace engine

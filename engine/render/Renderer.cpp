@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/render/Screen.h"
 #include "engine/render/internal/SdlPainter.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasSystem.h"
@@ -46,17 +47,31 @@ RenderStats Renderer::stats() const {
 }
 
 void Renderer::Draw() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(target_, &w, &h);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(target_, &outW, &outH);
     Engine* engine = Engine::CurrentOrNull();
     Camera* main = engine ? Camera::main() : nullptr;
     Color bg = main ? main->backgroundColor() : Color::Black();
+    SDL_RenderSetViewport(target_, nullptr);
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    // Black bars where the output is wider or taller than the game's view, the camera's colour in it.
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
+    ScreenView v = engine ? Screen::view() : ScreenView{0, 0, outW, outH};
+    // The backend sets the screen from this output; a renderer drawn before that fills it all.
+    if (engine && (Screen::outputWidth() != outW || Screen::outputHeight() != outH)) v = {0, 0, outW, outH};
+    SDL_Rect viewport{v.x, v.y, v.width, v.height};
+    SDL_RenderSetViewport(target_, &viewport);
     SDL_SetRenderDrawColor(target_, static_cast<Uint8>(bg.r * 255 + 0.5f),
                            static_cast<Uint8>(bg.g * 255 + 0.5f), static_cast<Uint8>(bg.b * 255 + 0.5f), 255);
-    SDL_RenderClear(target_);
-    if (!engine || w <= 0 || h <= 0) return;
+    SDL_Rect all{0, 0, v.width, v.height};
+    SDL_RenderFillRect(target_, &all);
+    const int w = v.width, h = v.height;
+    if (!engine || w <= 0 || h <= 0) {
+        SDL_RenderSetViewport(target_, nullptr);
+        return;
+    }
 
     auto& painter = impl_->painter;
     painter.BeginFrame();
@@ -91,6 +106,8 @@ void Renderer::Draw() {
         }
     }
     painter.EndFrame();
+    // Read-backs (screenshots) take the whole output.
+    SDL_RenderSetViewport(target_, nullptr);
 }
 
 bool Renderer::SavePNG(const std::string& path) {

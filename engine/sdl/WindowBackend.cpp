@@ -84,12 +84,13 @@ void WindowBackend::SyncScreen() {
 }
 
 Vec2 WindowBackend::WindowToScreen(float x, float y) const {
-    // Window coordinates are logical points from the top; the screen is drawable pixels from the bottom.
+    // Window coordinates are logical points from the top; the screen is drawable pixels from the
+    // bottom, inside the game's view when the output letterboxes.
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    float sx = static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, ww));
-    float sy = static_cast<float>(Screen::height()) / static_cast<float>(std::max(1, wh));
-    return {x * sx, static_cast<float>(Screen::height()) - y * sy};
+    float sx = static_cast<float>(Screen::outputWidth()) / static_cast<float>(std::max(1, ww));
+    float sy = static_cast<float>(Screen::outputHeight()) / static_cast<float>(std::max(1, wh));
+    return Screen::OutputToView({x * sx, static_cast<float>(Screen::outputHeight()) - y * sy});
 }
 
 void WindowBackend::HandleEvent(const SDL_Event& e) {
@@ -170,8 +171,8 @@ void WindowBackend::HandlePointerEvent(const SDL_Event& e) {
             auto id = static_cast<int64_t>(e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN && primaryFinger_ < 0) primaryFinger_ = id;
             if (id != primaryFinger_) break;
-            Vec2 p{e.tfinger.x * static_cast<float>(Screen::width()),
-                   (1 - e.tfinger.y) * static_cast<float>(Screen::height())};
+            Vec2 p = Screen::OutputToView({e.tfinger.x * static_cast<float>(Screen::outputWidth()),
+                                           (1 - e.tfinger.y) * static_cast<float>(Screen::outputHeight())});
             if (e.type == SDL_FINGERMOTION) {
                 Input::InjectPointerMove(p);
             } else {

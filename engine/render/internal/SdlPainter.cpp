@@ -117,14 +117,22 @@ bool SdlPainter::ApplyClip(const DrawState& state) {
 
 void SdlPainter::Triangles(SDL_Texture* tex, const SDL_Vertex* vertices, int count, const int* indices,
                            int indexCount) {
-    if (shape_) {
-        // SDL clips to upright rectangles only: cut every triangle to the shape here.
+    auto pos = [](const SDL_Vertex& v) { return Vec2{v.position.x, v.position.y}; };
+    // SDL's software renderer (2.26) goes out of bounds on triangles reaching past its target, so
+    // those are cut to the target here, like the turned clip shapes it cannot clip to.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const Rect target = Rect::MinMax(0, 0, static_cast<float>(viewport.w), static_cast<float>(viewport.h));
+    bool reachesOut = false;
+    for (int i = 0; i < count && !reachesOut; ++i) reachesOut = !target.Contains(pos(vertices[i]));
+    if (shape_ || reachesOut) {
+        const ConvexPolygon bounds = ConvexPolygon::FromRect(target);
+        const ConvexPolygon clip = shape_ ? shape_->Intersect(bounds) : bounds;
         clipped_.clear();
         clippedIndices_.clear();
-        auto pos = [](const SDL_Vertex& v) { return Vec2{v.position.x, v.position.y}; };
         for (int i = 0; i + 2 < indexCount; i += 3) {
             polygon_.assign({vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]});
-            ClipToConvex(*shape_, polygon_, scratch_, pos, MixVertex);
+            ClipToConvex(clip, polygon_, scratch_, pos, MixVertex);
             int base = static_cast<int>(clipped_.size());
             clipped_.insert(clipped_.end(), polygon_.begin(), polygon_.end());
             for (int k = 1; k + 1 < static_cast<int>(polygon_.size()); ++k)

@@ -21,6 +21,9 @@ Text::Text(TextDef def)
     settings_.verticalOverflow = def.verticalOverflow;
     settings_.lineSpacing = def.lineSpacing;
     settings_.richText = def.richText;
+    settings_.bestFit = def.bestFit;
+    settings_.minSize = def.bestFitMinSize;
+    settings_.maxSize = def.bestFitMaxSize;
 }
 
 void Text::SetText(std::string text) {
@@ -71,6 +74,18 @@ void Text::SetRichText(bool on) {
     if (on == settings_.richText) return;
     settings_.richText = on;
     Invalidate();
+}
+
+void Text::SetBestFit(bool on, float minSize, float maxSize) {
+    if (on == settings_.bestFit && minSize == settings_.minSize && maxSize == settings_.maxSize) return;
+    settings_.bestFit = on;
+    settings_.minSize = minSize;
+    settings_.maxSize = maxSize;
+    Invalidate();
+}
+
+float Text::fontSizeUsed() {
+    return layout().fontSize;
 }
 
 void Text::SetMaxVisibleCharacters(int count) {

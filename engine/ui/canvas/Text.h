@@ -6,6 +6,10 @@
 // Effects work on the per-character quads: call EditGlyphs() (after ForceMeshUpdate() to start from a
 // fresh layout), move corners or recolour, and the renderer draws the edited quads until the next
 // layout. maxVisibleCharacters hides the characters from that index on without a new layout.
+//
+// Best fit (for names and titles that must fit their box): the size is the largest between
+// bestFitMinSize and bestFitMaxSize at which the whole text fits the rectangle, broken only between
+// words; fontSize is then not used. fontSizeUsed() tells the size chosen.
 
 #include <memory>
 #include <string>
@@ -30,6 +34,9 @@ struct TextDef {
     bool richText = true;
     int maxVisibleCharacters = -1;  // -1: all
     bool raycastTarget = true;
+    bool bestFit = false;
+    float bestFitMinSize = 10;
+    float bestFitMaxSize = 40;
 };
 
 class Text : public Graphic {
@@ -54,6 +61,12 @@ class Text : public Graphic {
     void SetRichText(bool on);
     int maxVisibleCharacters() const { return maxVisible_; }
     void SetMaxVisibleCharacters(int count);
+    bool bestFit() const { return settings_.bestFit; }
+    float bestFitMinSize() const { return settings_.minSize; }
+    float bestFitMaxSize() const { return settings_.maxSize; }
+    void SetBestFit(bool on, float minSize, float maxSize);
+    // The base size of the current layout: fontSize, or the one best fit chose.
+    float fontSizeUsed();
 
     // Characters after tags are removed.
     int characterCount();

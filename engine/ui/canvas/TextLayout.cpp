@@ -50,20 +50,52 @@ float AlignY(TextAnchor a) {
 
 void TextLayout::Run(std::string_view text, const TextLayoutSettings& settings, FontFamily& family, Rect rect,
                      float ppu, TextLayoutResult& out) {
+    if (!settings.bestFit) {
+        RunAt(text, settings, settings.fontSize, family, rect, ppu, out);
+        return;
+    }
+    // Sizes are tried in whole output pixels, so the chosen one lands on a real font size. Fitting
+    // shrinks as the size grows (wider words, taller lines), so a binary search finds the largest.
+    float minSize = std::max(settings.minSize, 1 / ppu);
+    float maxSize = std::max(settings.maxSize, minSize);
+    int low = static_cast<int>(std::ceil(minSize * ppu - 0.001f));
+    int high = std::max(low, static_cast<int>(std::floor(maxSize * ppu + 0.001f)));
+    int best = -1;
+    while (low <= high) {
+        int mid = (low + high) / 2;
+        RunAt(text, settings, static_cast<float>(mid) / ppu, family, rect, ppu, out);
+        if (Fits(out, rect)) {
+            best = mid;
+            low = mid + 1;
+        } else {
+            high = mid - 1;
+        }
+    }
+    RunAt(text, settings, best < 0 ? minSize : static_cast<float>(best) / ppu, family, rect, ppu, out);
+}
+
+bool TextLayout::Fits(const TextLayoutResult& r, Rect rect) {
+    return !r.wordBroken && !r.truncated && r.width <= rect.width + 0.01f && r.height <= rect.height + 0.01f;
+}
+
+void TextLayout::RunAt(std::string_view text, const TextLayoutSettings& settings, float fontSize,
+                       FontFamily& family, Rect rect, float ppu, TextLayoutResult& out) {
     static thread_local std::vector<StyledChar> chars;
     static thread_local std::vector<Font*> fonts;
     static thread_local std::vector<int> advances;
-    RichText::Parse(text, settings.richText, settings.fontSize, chars);
+    RichText::Parse(text, settings.richText, fontSize, chars);
 
     out.glyphs.clear();
     out.placements.clear();
     out.pixelsPerUnit = ppu;
     out.origin = {rect.xMin(), rect.yMax()};
     out.hasColorSpans = false;
+    out.fontSize = fontSize;
+    out.wordBroken = false;
     const size_t n = chars.size();
     fonts.assign(n, nullptr);
     advances.assign(n, 0);
-    Font* baseFont = family.Get(std::max(1, static_cast<int>(std::lround(settings.fontSize * ppu))), false);
+    Font* baseFont = family.Get(std::max(1, static_cast<int>(std::lround(fontSize * ppu))), false);
     for (size_t i = 0; i < n; ++i) {
         const StyledChar& c = chars[i];
         out.hasColorSpans |= c.hasColor;
@@ -112,7 +144,9 @@ void TextLayout::Run(std::string_view text, const TextLayoutSettings& settings, 
             continue;
         }
         if (wrap && i > lineBegin && !IsSpace(c) && static_cast<float>(x + advances[i]) > maxWidth + 0.01f) {
-            size_t next = (lastSpace != SIZE_MAX && lastSpace >= lineBegin) ? lastSpace + 1 : i;
+            bool atSpace = lastSpace != SIZE_MAX && lastSpace >= lineBegin;
+            size_t next = atSpace ? lastSpace + 1 : i;
+            out.wordBroken |= !atSpace;
             finish(lineBegin, next);
             lineBegin = next;
             x = 0;
@@ -144,6 +178,7 @@ void TextLayout::Run(std::string_view text, const TextLayoutSettings& settings, 
     int offsetY = static_cast<int>(
         std::lround((rect.height * ppu - static_cast<float>(blockHeight)) * AlignY(settings.alignment)));
     out.lineCount = static_cast<int>(kept);
+    out.truncated = kept < lines.size();
     out.width = static_cast<float>(blockWidth) / ppu;
     out.height = static_cast<float>(blockHeight) / ppu;
 

@@ -1,8 +1,10 @@
 #pragma once
 // Lays text out in a rectangle: rich-text styles, greedy line breaking at spaces (a word longer than
-// the line breaks inside), alignment, and vertical truncation. Work happens in output pixels (the
-// font is opened at size x pixelsPerUnit, so glyphs land on whole pixels); the glyph quads come back
-// in the rectangle's local units.
+// the line breaks inside), alignment, and vertical truncation. Best fit picks the largest size between
+// a minimum and a maximum at which the text fits the rectangle whole, breaking only between words; when
+// nothing fits it lays out at the minimum, where a word may break inside as a last resort. Work happens in
+// output pixels (the font is opened at size x pixelsPerUnit, so glyphs land on whole pixels); the glyph quads
+// come back in the rectangle's local units.
 
 #include <string>
 #include <vector>
@@ -55,6 +57,9 @@ struct TextLayoutSettings {
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
     float lineSpacing = 1;
     bool richText = true;
+    bool bestFit = false;  // fontSize is then ignored: the size comes from [minSize, maxSize]
+    float minSize = 10;
+    float maxSize = 40;
 };
 
 struct TextLayoutResult {
@@ -65,6 +70,9 @@ struct TextLayoutResult {
     float width = 0, height = 0;  // of the laid-out block, in local units
     int lineCount = 0;
     bool hasColorSpans = false;
+    float fontSize = 0;       // the base size laid out at (the chosen one under best fit)
+    bool wordBroken = false;  // a word was broken inside because it was wider than the line
+    bool truncated = false;   // lines were cut at the bottom
 };
 
 class TextLayout {
@@ -73,6 +81,11 @@ class TextLayout {
                     float pixelsPerUnit, TextLayoutResult& out);
 
   private:
+    static void RunAt(std::string_view text, const TextLayoutSettings& settings, float fontSize,
+                      FontFamily& family, Rect rect, float pixelsPerUnit, TextLayoutResult& out);
+    // Whether a layout shows all of the text inside the rectangle, broken only between words.
+    static bool Fits(const TextLayoutResult& r, Rect rect);
+
     struct Line {
         size_t begin, end;  // characters [begin, end)
         int width;          // pixels, without trailing spaces

@@ -36,4 +36,8 @@ engine::Vec2 ScreenUtility::GetBannerSize() {
     return {width, height};
 }
 
+float ScreenUtility::HeightOverWidth() {
+    return static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
+}
+
 }  // namespace Game::Utilities

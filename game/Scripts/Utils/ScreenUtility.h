@@ -15,6 +15,8 @@ class ScreenUtility {
     // The banner's size in density-independent units: the screen's width, and the height of the
     // standard banner shape (320 x 50 on a phone, 728 x 90 on a tablet) at that width.
     static engine::Vec2 GetBannerSize();
+    // The screen's height / width (above 1 in portrait).
+    static float HeightOverWidth();
 
     static constexpr float kBaseDpi = 160;
 };

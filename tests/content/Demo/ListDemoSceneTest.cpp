@@ -89,10 +89,10 @@ class ListDemoSceneTest : public ::testing::Test {
 TEST_F(ListDemoSceneTest, ShowsAFullFirstPageOfCardsOnItsOwnSave) {
     Start();
     std::vector<std::string> names = ShownNames();
-    ASSERT_EQ(names.size(), 18u) << "six columns of three rows";
+    ASSERT_EQ(names.size(), 12u) << "four columns of three rows";
     EXPECT_EQ(names[0], "Water");
     EXPECT_EQ(names[4], "Energy");
-    EXPECT_EQ(List()->Pages().size(), 4u);
+    EXPECT_EQ(List()->Pages().size(), 6u);
     EXPECT_TRUE(std::filesystem::exists(dataDir / "ListDemo" / "save.json"));
     EXPECT_FALSE(std::filesystem::exists(dataDir / "save.json")) << "the player's save is left alone";
 }
@@ -110,7 +110,7 @@ TEST_F(ListDemoSceneTest, TypingASearchLeavesTheMatchingCards) {
               (std::vector<std::string>{"Steam", "Storm", "Frost", "Mist", "Sandstorm", "Dust"}));
     Tap(Rect("Tray/SearchBar/Toggle"));
     Frames(25);
-    EXPECT_EQ(ShownNames().size(), 18u);
+    EXPECT_EQ(ShownNames().size(), 12u);
 }
 
 }  // namespace

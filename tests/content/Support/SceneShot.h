@@ -62,8 +62,10 @@ class SceneShot : public ::testing::Test {
     engine::Color At(const engine::RectTransform* rt, engine::Vec2 local) const {
         engine::Vec2 s = engine::RectTransformUtility::WorldToScreenPoint(
             engine::Camera::main(), rt->TransformPoint(engine::Vec3(local)));
-        return shot->GetPixel(static_cast<int>(s.x),
-                              static_cast<int>(static_cast<float>(engine::Screen::height()) - s.y));
+        // Screen points are the game's view; the screenshot is the whole output, bars included.
+        engine::ScreenView v = engine::Screen::view();
+        return shot->GetPixel(static_cast<int>(s.x) + v.x,
+                              v.y + static_cast<int>(static_cast<float>(v.height) - s.y));
     }
     // At a fraction of the rectangle (0,0 its bottom-left).
     engine::Color AtFraction(const engine::RectTransform* rt, float fx, float fy) const {

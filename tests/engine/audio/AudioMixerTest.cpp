@@ -1,5 +1,9 @@
 #include "engine/audio/AudioMixer.h"
 
+#include <cmath>
+
+#include "engine/audio/AudioLimiter.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -86,6 +90,30 @@ TEST(AudioMixer, VoicesAdvanceWrapAndEnd) {
         EXPECT_EQ(voices[0].position, c.endPosition);
         EXPECT_EQ(voices[0].finished, c.finished);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Through the master limiter, voices that pile up past full scale stay under the ceiling, quiet ones
+// pass untouched, and the gain comes back once the loud part is over.
+TEST(AudioMixer, TheLimiterKeepsTheMixUnderItsCeiling) {
+    AudioLimiter limiter;
+    std::vector<AudioVoice> loud{AudioVoice{audio_test::Constant("a", 44100, 20000, -20000), 1, true},
+                                 AudioVoice{audio_test::Constant("b", 44100, 20000, -20000), 1, true}};
+    std::vector<float> out(4410 * 2);
+    AudioMixer::Mix(loud, out, &limiter);
+    for (float s : out) ASSERT_LE(std::fabs(s), AudioLimiter::kDefaultCeiling + 1e-6f);
+    EXPECT_NEAR(out.back(), -AudioLimiter::kDefaultCeiling, 1e-4f) << "held at the ceiling, not below";
+
+    // A quiet voice afterwards: the gain recovers within a second and then leaves it as it is.
+    std::vector<AudioVoice> quiet{AudioVoice{audio_test::Constant("q", 88200, 8192, -8192), 1, true}};
+    std::vector<float> second(44100 * 2);
+    AudioMixer::Mix(quiet, second, &limiter);
+    EXPECT_LT(second[0], 0.25f) << "still turned down just after the loud part";
+    EXPECT_NEAR(second[second.size() - 2], 0.25f, 0.01f);
+    EXPECT_NEAR(limiter.gain(), 1, 0.01f);
 }
 
 }  // namespace

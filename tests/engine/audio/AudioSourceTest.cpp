@@ -72,12 +72,12 @@ TEST_F(AudioSourceTest, MuteAndVolumeZeroSilenceEverythingButKeepPlayingInPlace)
 }
 
 TEST_F(AudioSourceTest, OneShotsOverlapAndNeverInterruptTheClip) {
-    auto pop = Constant("Pop", 10, 8192, 8192);
+    auto pop = Constant("Pop", 10, 4096, 4096);  // an eighth of full scale: the sums stay under the limiter
     source->SetClip(music);
     source->Play();
     source->PlayOneShot(pop, 2);
     source->PlayOneShot(pop);
-    std::vector<float> expected = Flat(10, kQuarter * 4);  // music + pop × 2 + pop
+    std::vector<float> expected = Flat(10, kQuarter * 2.5f);  // music + pop × 2 + pop
     expected.resize(20, kQuarter);
     EXPECT_EQ(Hear(20), expected);
     EXPECT_TRUE(source->isPlaying());
@@ -87,7 +87,7 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndNeverInterruptTheClip) {
     source->PlayOneShot(pop, 3);
     source->Play();
     EXPECT_FLOAT_EQ(source->time(), 0);
-    EXPECT_EQ(Hear(1), Flat(1, 1.0f));  // music + pop × 3 saturates
+    EXPECT_EQ(Hear(1), Flat(1, kQuarter * 2.5f));  // music + pop × 3
     EXPECT_EQ(audio.VoiceCount(), 2);
 }
 

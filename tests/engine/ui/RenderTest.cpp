@@ -321,6 +321,18 @@ TEST_F(RenderTest, RotatedImagesAreDrawnTurned) {
     EXPECT_TRUE(PixelIs(target, Pixel(img->rectTransform(), {140, 140}), Color::Hex(0xff0000)));
 }
 
+// A turned sprite far larger than the output (a zooming sunburst) is cut to the output before the
+// software renderer sees it: it fills the screen, and the ASan build stays quiet.
+TEST_F(RenderTest, TurnedImagesReachingFarPastTheOutputAreCutToIt) {
+    auto sprite = FramedSprite(64, 4, Color::Hex(0x00ff00), Color::Hex(0x0000ff));
+    Image* img = scene.AddImage("Burst", RectDef{.sizeDelta = {3000, 3000}});
+    img->SetSprite(sprite);
+    img->transform()->SetLocalRotation(20);
+    Draw();
+    for (Vec2 p : {Vec2{2, 2}, Vec2{537, 2}, Vec2{270, 585}, Vec2{2, 1167}, Vec2{537, 1167}})
+        EXPECT_TRUE(PixelIs(target, p, Color::Hex(0x0000ff), 0.1f)) << p.x << ", " << p.y;
+}
+
 TEST_F(RenderTest, UnchangedFramesReuseTheirTextures) {
     auto sprite = FramedSprite(128, 8, Color::Hex(0x111111), Color::Hex(0xeeeeee));
     for (int i = 0; i < 10; ++i) {
@@ -374,3 +386,54 @@ TEST(TextureTest, ImagesLoadByResourceName) {
 }
 
 }  // namespace
+
+// An output outside the game's allowed shapes shows the view centred between black bars; the layout
+// and the pixel mapping only see the view.
+TEST(RenderLetterbox, DrawsTheViewBetweenBarsAndMapsPointsIntoIt) {
+    UiTestScene scene;
+    scene.camera->SetBackgroundColor(kBackground);
+    OffscreenTarget target{1000, 1000};
+    Screen::SetResolution(1000, 1000);
+    Screen::SetAspectRange(0.5f, 0.75f);
+    EXPECT_EQ(Screen::view(), (ScreenView{125, 0, 750, 1000}));
+    EXPECT_EQ(Screen::width(), 750);
+    Image* red = scene.AddImage("Red", RectDef::Stretch(), nullptr, Color::Hex(0xff0000));
+    scene.Frame();
+    target.renderer().Draw();
+    EXPECT_TRUE(PixelIs(target, {60, 500}, Color::Black())) << "the left bar";
+    EXPECT_TRUE(PixelIs(target, {940, 500}, Color::Black())) << "the right bar";
+    EXPECT_TRUE(PixelIs(target, {130, 4}, Color::Hex(0xff0000))) << "the view, edge to edge";
+    EXPECT_TRUE(PixelIs(target, {869, 995}, Color::Hex(0xff0000)));
+    EXPECT_NEAR(red->rectTransform()->rect().width / red->rectTransform()->rect().height, 0.75f, 1e-3f);
+    // Output point (125, 0) is the view's bottom-left corner.
+    Vec2 p = Screen::OutputToView({125, 0});
+    EXPECT_NEAR(p.x, 0, 1e-4f);
+    EXPECT_NEAR(p.y, 0, 1e-4f);
+}
+
+struct AspectCase {
+    int width, height;
+    ScreenView view;
+};
+
+class ScreenAspect : public ::testing::TestWithParam<AspectCase> {};
+
+TEST_P(ScreenAspect, TheViewIsTheNearestAllowedShapeCentred) {
+    UiTestScene scene;
+    Screen::SetAspectRange(9.0f / 21, 3.0f / 4);
+    Screen::SetResolution(GetParam().width, GetParam().height);
+    EXPECT_EQ(Screen::view(), GetParam().view);
+    EXPECT_EQ(Screen::outputWidth(), GetParam().width);
+    // The point at the view's top-right corner maps to (width, height) of the view.
+    ScreenView v = GetParam().view;
+    Vec2 topRight = Screen::OutputToView(
+        {static_cast<float>(v.x + v.width), static_cast<float>(GetParam().height - v.y)});
+    EXPECT_NEAR(topRight.x, static_cast<float>(Screen::width()), 1e-3f);
+    EXPECT_NEAR(topRight.y, static_cast<float>(Screen::height()), 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenAspect,
+                         ::testing::Values(AspectCase{540, 1170, {0, 0, 540, 1170}},     // 9:19.5, inside
+                                           AspectCase{900, 1200, {0, 0, 900, 1200}},     // 3:4 exactly
+                                           AspectCase{1920, 1080, {555, 0, 810, 1080}},  // landscape
+                                           AspectCase{400, 1200, {0, 133, 400, 933}}));  // taller than 9:21

@@ -190,4 +190,78 @@ TEST_F(TextTest, FontSizeFollowsTheCanvasScale) {
     EXPECT_GT(h1, 50);
 }
 
+// Best fit: the largest size in range at which the text fits whole, broken only between words.
+struct FitCase {
+    const char* name;
+    const char* text;
+    Vec2 box;
+    float min, max;
+    bool atMax;       // fits already at the largest size
+    bool wordBroken;  // nothing fits: laid out at the minimum with a word broken inside
+};
+
+class TextBestFit : public ::testing::TestWithParam<FitCase> {
+  protected:
+    UiTestScene scene;
+};
+
+TEST_P(TextBestFit, PicksTheLargestSizeThatFitsTheBox) {
+    const FitCase& c = GetParam();
+    auto* rt = RectTransform::Create("Label", scene.canvasRect, RectDef{.sizeDelta = c.box});
+    Text* t = rt->sceneObject()->AddComponent<Text>(TextDef{.text = c.text,
+                                                            .alignment = TextAnchor::MiddleCenter,
+                                                            .bestFit = true,
+                                                            .bestFitMinSize = c.min,
+                                                            .bestFitMaxSize = c.max});
+    float used = t->fontSizeUsed();
+    EXPECT_GE(used, c.min - 0.01f);
+    EXPECT_LE(used, c.max + 0.01f);
+    const TextLayoutResult& layout = t->layout();
+    EXPECT_EQ(layout.wordBroken, c.wordBroken);
+    if (c.atMax) {
+        EXPECT_NEAR(used, c.max, 0.01f);
+    }
+    if (c.wordBroken) {
+        EXPECT_NEAR(used, c.min, 0.01f);
+        return;
+    }
+    EXPECT_FALSE(layout.truncated);
+    Rect r = rt->rect();
+    for (const TextGlyph& g : t->glyphs()) {
+        if (!g.isVisible) continue;
+        EXPECT_GE(g.bottomLeft.x, r.xMin() - 0.5f) << c.name;
+        EXPECT_LE(g.topRight.x, r.xMax() + 0.5f) << c.name;
+    }
+    EXPECT_LE(layout.height, c.box.y + 0.01f);
+    if (!c.atMax) {
+        // One pixel larger no longer fits.
+        float ppu = t->pixelsPerUnit();
+        t->SetBestFit(true, used + 1 / ppu, used + 1 / ppu);
+        const TextLayoutResult& bigger = t->layout();
+        EXPECT_TRUE(bigger.wordBroken || bigger.truncated || bigger.width > c.box.x + 0.01f ||
+                    bigger.height > c.box.y + 0.01f)
+            << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextBestFit,
+    ::testing::Values(
+        FitCase{"ShortFitsAtMax", "Fire", {400, 120}, 20, 60, true, false},
+        FitCase{"LongShrinksOnOneLine", "Magnifying Glass", {400, 70}, 10, 60, false, false},
+        FitCase{"TwoWordsTakeTwoLines", "Hot Air Balloon", {260, 140}, 20, 60, false, false},
+        FitCase{"LongWordShrinksBeforeBreaking", "Constellation", {200, 120}, 10, 60, false, false},
+        FitCase{"LongWordBreaksOnlyAtTheMinimum", "Constellation", {100, 200}, 30, 60, false, true}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
+TEST_F(TextTest, BestFitFollowsTheRectangle) {
+    Text* t = AddText(
+        {.text = "Magnifying Glass", .bestFit = true, .bestFitMinSize = 10, .bestFitMaxSize = 80}, {300, 60});
+    float narrow = t->fontSizeUsed();
+    t->rectTransform()->SetSizeDelta({900, 60});
+    EXPECT_GT(t->fontSizeUsed(), narrow) << "a wider box takes a larger size";
+    t->SetBestFit(false, 10, 80);
+    EXPECT_EQ(t->fontSizeUsed(), t->fontSize()) << "without best fit the size is the text's own";
+}
+
 }  // namespace
