@@ -43,19 +43,15 @@ namespace {
 
 constexpr int kMagnifyingGlass = 366;
 
-// A player who has found the starters and a handful of the catalogue's longest names.
+// A player who has found the starters and a handful of the catalogue's longest names: the save is
+// written into the data folder before the engine whose world opens it.
 struct LongNamesInstall {
-    LongNamesInstall() {
-        ElementsSO::ResetData();
-        ColorModeManagerSO::ResetInstance();
+    explicit LongNamesInstall(bool fresh = false) {
         Resources::ClearCache();
-        SaveStore::Main().Save(
-            ElementsSO::UnlockedIdSaveKey,
-            std::vector<int>{1, 2, 3, 4, 14, 364, 101, 537, 506, 466, 480, 447, 9, kMagnifyingGlass});
-    }
-    ~LongNamesInstall() {
-        ElementsSO::ResetData();
-        ColorModeManagerSO::ResetInstance();
+        if (fresh) return;
+        SaveStore save((data.path() / "save.json").string());
+        save.Save(ElementsSO::UnlockedIdSaveKey,
+                  std::vector<int>{1, 2, 3, 4, 14, 364, 101, 537, 506, 466, 480, 447, 9, kMagnifyingGlass});
     }
     TempDataFolder data;
 };
@@ -308,8 +304,7 @@ TEST_F(MainSceneLayout, EverythingTappableIsAtLeastFortyEightDp) {
 // The first session of a new player with the music on: two cards onto the board, the merge, the
 // reveal with its fanfare and spoken name, the tap to go on. The mix keeps 1 dB of headroom.
 TEST(MainSceneSound, TheFirstMergeSessionNeverClips) {
-    LongNamesInstall install;
-    SaveStore::Main().DeleteKey(ElementsSO::UnlockedIdSaveKey);  // a fresh install
+    LongNamesInstall install{/*fresh=*/true};
     Engine world;
     content::AddResourceRoots();
     content::RegisterScenes(world);
