@@ -178,9 +178,7 @@ bool ElementsSO::TryGetIdWithName(const std::string& name, int& id) const {
 }
 
 std::shared_ptr<ElementImage> ElementsSO::GetIconById(int id) {
-    auto [it, isNew] = iconCachedDict_.try_emplace(id);
-    if (isNew) it->second = ElementArt::LoadImage(fmt::format("Icons/{}", id));
-    return it->second;
+    return iconCache_.Get(fmt::format("Icons/{}", id));
 }
 
 std::shared_ptr<ElementImage> ElementsSO::GetBackgroundById(int id) {
@@ -193,8 +191,18 @@ std::shared_ptr<ElementImage> ElementsSO::GetBackgroundById(int id) {
     return it->second;
 }
 
+namespace {
+std::string NameSoundOf(int id) {
+    return fmt::format("SoundElementNames/{}-gen", id);
+}
+}  // namespace
+
 std::shared_ptr<engine::AudioClip> ElementsSO::GetNameSoundById(int id) const {
-    return ElementArt::LoadClip(fmt::format("SoundElementNames/{}-gen", id));
+    return ElementArt::LoadClip(NameSoundOf(id));
+}
+
+ElementArt::PendingClip ElementsSO::GetNameSoundByIdAsync(int id) const {
+    return ElementArt::LoadClipAsync(NameSoundOf(id));
 }
 
 std::string ElementsSO::GetDescriptionById(int id) const {

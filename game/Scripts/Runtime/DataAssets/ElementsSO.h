@@ -27,6 +27,7 @@
 #include "game/Scripts/Runtime/DataAssets/ElementArt.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsAsset.h"
 #include "game/Scripts/Runtime/DataAssets/HiddenElementIndex.h"
+#include "game/Scripts/Runtime/DataAssets/ImageCache.h"
 #include "game/Scripts/Runtime/DataAssets/OrderedDictionary.h"
 
 namespace Tolvarin::Runtime::DataAssets {
@@ -97,12 +98,14 @@ class ElementsSO {
     std::optional<std::string> GetNameById(int id) const;
     // False, and id -1, for an unknown name.
     bool TryGetIdWithName(const std::string& name, int& id) const;
-    // "Icons/{id}", loaded once: a missing icon stays missing for the run.
+    // "Icons/{id}", kept within the icon cache's budget: a missing icon stays missing for the run.
     std::shared_ptr<ElementImage> GetIconById(int id);
     // "ElementBackgrounds/" + the element's background name (or the default), loaded once.
     std::shared_ptr<ElementImage> GetBackgroundById(int id);
-    // "SoundElementNames/{id}-gen", looked up on every call.
+    // "SoundElementNames/{id}-gen", decoded on every call (not kept).
     std::shared_ptr<engine::AudioClip> GetNameSoundById(int id) const;
+    // The same, decoded on a worker thread (ElementArt::LoadClipAsync).
+    ElementArt::PendingClip GetNameSoundByIdAsync(int id) const;
     // The authored description, or "<name> belongs to <category> category".
     std::string GetDescriptionById(int id) const;
     // The first category, in display order, that holds the id; empty when none does.
@@ -145,7 +148,7 @@ class ElementsSO {
 
     std::vector<int> unlockedIds_;
     std::unordered_set<int> unlockedSet_;
-    std::unordered_map<int, std::shared_ptr<ElementImage>> iconCachedDict_;
+    ImageCache iconCache_;
     std::unordered_map<int, std::shared_ptr<ElementImage>> backgroundCachedDict_;
     engine::Event<int> OnUnlockElementCallback;
 };

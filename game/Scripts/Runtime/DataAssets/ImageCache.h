@@ -1,0 +1,51 @@
+#pragma once
+// The catalogue's element images by resource name, held within a byte budget: past it, the images
+// used least recently are let go (an image still on screen lives on through its users and is handed
+// out again, never loaded twice), so paging through hundreds of icons keeps memory flat. A name that
+// has no image stays missing for the cache's life. Main thread only.
+
+#include <cstddef>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "game/Scripts/Runtime/DataAssets/ElementArt.h"
+
+namespace Tolvarin::Runtime::DataAssets {
+
+class ImageCache {
+  public:
+    static constexpr size_t kDefaultBudgetBytes = 16u << 20;
+
+    explicit ImageCache(size_t budgetBytes = kDefaultBudgetBytes) : budget_(budgetBytes) {}
+
+    // The image of that name (ElementArt::LoadImage), null when there is none.
+    std::shared_ptr<ElementImage> Get(const std::string& name);
+
+    // Pixel bytes of the images kept.
+    size_t bytes() const { return bytes_; }
+    size_t count() const { return kept_.size(); }
+    // Pixel bytes of an image (4 a pixel of its texture); 0 without a sprite.
+    static size_t BytesOf(const ElementImage& image);
+
+  private:
+    struct Kept {
+        std::shared_ptr<ElementImage> image;
+        size_t bytes = 0;
+        std::list<std::string>::iterator use;  // its place in uses_
+    };
+    void Keep(const std::string& name, std::shared_ptr<ElementImage> image);
+    void Trim();
+
+    size_t budget_;
+    size_t bytes_ = 0;
+    std::unordered_map<std::string, Kept> kept_;
+    std::list<std::string> uses_;  // most recent first
+    // Images let go of that may still be shown: found again instead of loading a copy.
+    std::unordered_map<std::string, std::weak_ptr<ElementImage>> released_;
+    std::unordered_set<std::string> missing_;
+};
+
+}  // namespace Tolvarin::Runtime::DataAssets
