@@ -27,7 +27,12 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
     return Vec2::Distance(p, a + ab * t);
 }
 
+namespace {
+int g_drawn = 0;
+}  // namespace
+
 std::shared_ptr<engine::Texture> ShapeTexture(int size, const std::function<float(Vec2)>& alpha) {
+    ++g_drawn;
     auto t = std::make_shared<engine::Texture>(size, size);
     float c = size * 0.5f;
     for (int y = 0; y < size; ++y)
@@ -54,7 +59,7 @@ void PutOnce(const std::string& name, const std::function<std::shared_ptr<engine
 }
 
 int DrawnCount() {
-    return static_cast<int>(Drawn().size());
+    return g_drawn;
 }
 
 }  // namespace content::SpriteShapes

@@ -29,7 +29,7 @@ std::shared_ptr<engine::Sprite> ShapeSprite(int size, const std::function<float(
 // draws; later ones put the same sprite back (the resource cache may have been cleared since), so
 // building a piece, a card or a popup draws nothing. Main thread only.
 void PutOnce(const std::string& name, const std::function<std::shared_ptr<engine::Sprite>()>& draw);
-// How many sprites PutOnce has drawn in this run.
+// How many shape textures have been drawn in this run.
 int DrawnCount();
 
 }  // namespace content::SpriteShapes

@@ -177,18 +177,13 @@ bool ElementsSO::TryGetIdWithName(const std::string& name, int& id) const {
     return found != nullptr;
 }
 
-std::shared_ptr<ElementImage> ElementsSO::GetIconById(int id) {
-    return iconCache_.Get(fmt::format("Icons/{}", id));
+std::shared_ptr<ElementImage> ElementsSO::GetIconById(int id, int drawnPixels) {
+    return iconCache_.Get(fmt::format("Icons/{}", id), drawnPixels);
 }
 
 std::shared_ptr<ElementImage> ElementsSO::GetBackgroundById(int id) {
-    auto [it, isNew] = backgroundCachedDict_.try_emplace(id);
-    if (isNew) {
-        const std::string* name = asset_.elementBgDict.Find(id);
-        it->second = ElementArt::LoadImage("ElementBackgrounds/" +
-                                           (name ? *name : std::string(BackGroundDefaultName)));
-    }
-    return it->second;
+    const std::string* name = asset_.elementBgDict.Find(id);
+    return backgroundCache_.Get("ElementBackgrounds/" + (name ? *name : std::string(BackGroundDefaultName)));
 }
 
 namespace {

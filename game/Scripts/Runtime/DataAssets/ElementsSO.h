@@ -98,9 +98,10 @@ class ElementsSO {
     std::optional<std::string> GetNameById(int id) const;
     // False, and id -1, for an unknown name.
     bool TryGetIdWithName(const std::string& name, int& id) const;
-    // "Icons/{id}", kept within the icon cache's budget: a missing icon stays missing for the run.
-    std::shared_ptr<ElementImage> GetIconById(int id);
-    // "ElementBackgrounds/" + the element's background name (or the default), loaded once.
+    // "Icons/{id}", kept within the icon cache's budget, at about `drawnPixels` (its largest side on
+    // screen; 0: the file's size). A missing icon stays missing for the run.
+    std::shared_ptr<ElementImage> GetIconById(int id, int drawnPixels = 0);
+    // "ElementBackgrounds/" + the element's background name (or the default), kept like the icons.
     std::shared_ptr<ElementImage> GetBackgroundById(int id);
     // "SoundElementNames/{id}-gen", decoded on every call (not kept).
     std::shared_ptr<engine::AudioClip> GetNameSoundById(int id) const;
@@ -149,7 +150,7 @@ class ElementsSO {
     std::vector<int> unlockedIds_;
     std::unordered_set<int> unlockedSet_;
     ImageCache iconCache_;
-    std::unordered_map<int, std::shared_ptr<ElementImage>> backgroundCachedDict_;
+    ImageCache backgroundCache_;  // by background name: the elements share a handful
     engine::Event<int> OnUnlockElementCallback;
 };
 

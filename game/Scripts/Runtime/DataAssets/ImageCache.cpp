@@ -1,5 +1,8 @@
 #include "game/Scripts/Runtime/DataAssets/ImageCache.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/Texture.h"
 
 namespace Tolvarin::Runtime::DataAssets {
@@ -10,32 +13,73 @@ size_t ImageCache::BytesOf(const ElementImage& image) {
     return static_cast<size_t>(texture.width()) * static_cast<size_t>(texture.height()) * 4;
 }
 
-std::shared_ptr<ElementImage> ImageCache::Get(const std::string& name) {
-    if (auto it = kept_.find(name); it != kept_.end()) {
+int ImageCache::KeptSide(int drawnPixels) {
+    if (drawnPixels <= 0) return 0;
+    int side = 32;
+    while (side < drawnPixels && side < (1 << 14)) side *= 2;
+    return side;
+}
+
+namespace {
+
+// The image scaled down so its longer side is `side`; the image itself when it is no larger.
+std::shared_ptr<ElementImage> Shrunk(const std::shared_ptr<ElementImage>& image, int side) {
+    const engine::Sprite* sprite = image->sprite.get();
+    if (!sprite || !sprite->texture()) return image;
+    const engine::Texture& texture = *sprite->texture();
+    const int longer = std::max(texture.width(), texture.height());
+    if (longer <= side) return image;
+    const float scale = static_cast<float>(side) / static_cast<float>(longer);
+    auto scaled = texture.CopyScaled(std::max(1, static_cast<int>(std::lround(texture.width() * scale))),
+                                     std::max(1, static_cast<int>(std::lround(texture.height() * scale))));
+    auto small = std::make_shared<engine::Sprite>(
+        scaled, engine::Rect{0, 0, static_cast<float>(scaled->width()), static_cast<float>(scaled->height())},
+        engine::SpriteBorder{}, sprite->pixelsPerUnit() * scale);
+    return std::make_shared<ElementImage>(ElementImage{image->name, std::move(small)});
+}
+
+}  // namespace
+
+std::shared_ptr<ElementImage> ImageCache::Find(const std::string& key) {
+    if (auto it = kept_.find(key); it != kept_.end()) {
         uses_.splice(uses_.begin(), uses_, it->second.use);
         return it->second.image;
     }
+    auto it = released_.find(key);
+    if (it == released_.end()) return nullptr;
+    std::shared_ptr<ElementImage> image = it->second.lock();
+    released_.erase(it);
+    return image ? Keep(key, std::move(image)) : nullptr;
+}
+
+std::shared_ptr<ElementImage> ImageCache::Get(const std::string& name, int drawnPixels) {
+    const int side = KeptSide(drawnPixels);
+    const std::string key = side ? name + "@" + std::to_string(side) : name;
+    if (auto image = Find(key)) return image;
     if (missing_.count(name)) return nullptr;
-    std::shared_ptr<ElementImage> image;
-    if (auto it = released_.find(name); it != released_.end()) {
-        image = it->second.lock();
-        released_.erase(it);
-    }
-    if (!image) image = ElementArt::LoadImage(name);
-    if (!image) {
+    std::shared_ptr<ElementImage> full = Find(name);
+    if (!full) full = ElementArt::LoadImage(name);
+    if (!full) {
         missing_.insert(name);
         return nullptr;
     }
-    Keep(name, image);
-    return image;
+    if (!side) return Keep(name, std::move(full));
+    std::shared_ptr<ElementImage> small = Shrunk(full, side);
+    // An image no larger than wanted is kept once, under its own name.
+    return small == full ? Keep(name, std::move(full)) : Keep(key, std::move(small));
 }
 
-void ImageCache::Keep(const std::string& name, std::shared_ptr<ElementImage> image) {
-    uses_.push_front(name);
+std::shared_ptr<ElementImage> ImageCache::Keep(const std::string& key, std::shared_ptr<ElementImage> image) {
+    if (auto it = kept_.find(key); it != kept_.end()) {
+        uses_.splice(uses_.begin(), uses_, it->second.use);
+        return it->second.image;
+    }
+    uses_.push_front(key);
     const size_t bytes = BytesOf(*image);
-    kept_.emplace(name, Kept{std::move(image), bytes, uses_.begin()});
+    kept_.emplace(key, Kept{image, bytes, uses_.begin()});
     bytes_ += bytes;
     Trim();
+    return image;
 }
 
 void ImageCache::Trim() {

@@ -1,8 +1,10 @@
 #pragma once
 // The catalogue's element images by resource name, held within a byte budget: past it, the images
 // used least recently are let go (an image still on screen lives on through its users and is handed
-// out again, never loaded twice), so paging through hundreds of icons keeps memory flat. A name that
-// has no image stays missing for the cache's life. Main thread only.
+// out again, never loaded twice), so paging through hundreds of icons keeps memory flat. An image
+// wanted at a smaller size than its file is kept at that size, rounded up to a power of two, so a
+// board full of pieces holds small copies, not the full art. A name that has no image stays missing
+// for the cache's life. Main thread only.
 
 #include <cstddef>
 #include <list>
@@ -21,8 +23,11 @@ class ImageCache {
 
     explicit ImageCache(size_t budgetBytes = kDefaultBudgetBytes) : budget_(budgetBytes) {}
 
-    // The image of that name (ElementArt::LoadImage), null when there is none.
-    std::shared_ptr<ElementImage> Get(const std::string& name);
+    // The image of that name (ElementArt::LoadImage), null when there is none. `drawnPixels`: the
+    // largest side it is drawn at on screen (0 or less: its own size).
+    std::shared_ptr<ElementImage> Get(const std::string& name, int drawnPixels = 0);
+    // The side an image drawn at `drawnPixels` is kept at: a power of two from 32 up (0: its own size).
+    static int KeptSide(int drawnPixels);
 
     // Pixel bytes of the images kept.
     size_t bytes() const { return bytes_; }
@@ -36,7 +41,8 @@ class ImageCache {
         size_t bytes = 0;
         std::list<std::string>::iterator use;  // its place in uses_
     };
-    void Keep(const std::string& name, std::shared_ptr<ElementImage> image);
+    std::shared_ptr<ElementImage> Find(const std::string& key);
+    std::shared_ptr<ElementImage> Keep(const std::string& key, std::shared_ptr<ElementImage> image);
     void Trim();
 
     size_t budget_;
