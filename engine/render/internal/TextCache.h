@@ -43,7 +43,7 @@ class TextCache {
     int64_t bytes() const { return bytes_; }
 
     // Pixel bytes kept past a frame; textures used in the frame are never dropped for it.
-    static constexpr int64_t kByteBudget = 8ll << 20;
+    static constexpr int64_t kByteBudget = 4ll << 20;
 
   private:
     struct Entry {

@@ -58,15 +58,19 @@ std::shared_ptr<ElementImage> ImageCache::Get(const std::string& name, int drawn
     if (auto image = Find(key)) return image;
     if (missing_.count(name)) return nullptr;
     std::shared_ptr<ElementImage> full = Find(name);
-    if (!full) full = ElementArt::LoadImage(name);
     if (!full) {
-        missing_.insert(name);
-        return nullptr;
+        full = ElementArt::LoadImage(name);
+        if (!full) {
+            missing_.insert(name);
+            return nullptr;
+        }
+        // Kept as well, so the other sizes a new element is shown at (its piece, its card, its
+        // reveal) are scaled from it rather than decoded again.
+        Keep(name, full);
     }
-    if (!side) return Keep(name, std::move(full));
+    if (!side) return full;
     std::shared_ptr<ElementImage> small = Shrunk(full, side);
-    // An image no larger than wanted is kept once, under its own name.
-    return small == full ? Keep(name, std::move(full)) : Keep(key, std::move(small));
+    return small == full ? full : Keep(key, std::move(small));
 }
 
 std::shared_ptr<ElementImage> ImageCache::Keep(const std::string& key, std::shared_ptr<ElementImage> image) {

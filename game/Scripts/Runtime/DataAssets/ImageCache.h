@@ -19,7 +19,7 @@ namespace Tolvarin::Runtime::DataAssets {
 
 class ImageCache {
   public:
-    static constexpr size_t kDefaultBudgetBytes = 16u << 20;
+    static constexpr size_t kDefaultBudgetBytes = 8u << 20;
 
     explicit ImageCache(size_t budgetBytes = kDefaultBudgetBytes) : budget_(budgetBytes) {}
 
