@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/ContentRegistry.h"
@@ -130,9 +131,13 @@ double BareWriteSeconds(const std::filesystem::path& folder, size_t bytes) {
 // One merging drop that discovers a new element each repetition (the recipe lookup, the result
 // piece, the discovery with its save and its listeners, the reveal's first step, the list's
 // rebuild), timed against a bare atomic write of the save's size in the same repetition: the
-// counter "ratio" is drop time over bare write time. Warm: the element's art has been shown before
-// (a piece of it went on and off the board), as for a player's second merge of a pair.
-void DropThatMerges(benchmark::State& state, bool warm) {
+// counter "ratio" is drop time over bare write time. Cold: the element's art was never shown; the
+// drop follows a pick-up and a drag of a tenth of a second, as the player makes it (the pick-up starts
+// decoding the icons of what the piece can make). Without pick-up: the bare call, nothing ahead.
+// Warm: the element's art has been shown before (a piece of it went on and off the board).
+enum class Drop { Cold, ColdWithoutPickUp, Warm };
+
+void DropThatMerges(benchmark::State& state, Drop kind) {
     MainSceneWorld w;
     ElementsSO& catalogue = ElementsSO::Instance();
     int merged = 0;
@@ -145,12 +150,17 @@ void DropThatMerges(benchmark::State& state, bool warm) {
             break;
         }
         const std::vector<int>& recipe = hidden.front().recipe;
-        if (warm) {
+        if (kind == Drop::Warm) {
             w.board->ReturnPool(w.board->GetFromPool({0, 1}, hidden.front().id));
             catalogue.GetIconById(hidden.front().id);
         }
         ElementEntity* target = w.board->GetFromPool({-0.2f, 1}, recipe.front());
         ElementEntity* root = w.board->GetFromPool({0.2f, 1}, recipe.back());
+        if (kind == Drop::Cold) {
+            w.board->PrefetchResultsOf(*root);
+            w.Frames(6);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the drag's real time
+        }
 
         const double cpuStart = ThreadCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
@@ -177,12 +187,20 @@ void DropThatMerges(benchmark::State& state, bool warm) {
 }
 
 void BM_DropThatMergesCold(benchmark::State& state) {
-    DropThatMerges(state, false);
+    DropThatMerges(state, Drop::Cold);
 }
 BENCHMARK(BM_DropThatMergesCold)->Unit(benchmark::kMicrosecond)->Iterations(150)->UseManualTime();
 
+void BM_DropThatMergesColdWithoutPickUp(benchmark::State& state) {
+    DropThatMerges(state, Drop::ColdWithoutPickUp);
+}
+BENCHMARK(BM_DropThatMergesColdWithoutPickUp)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(150)
+    ->UseManualTime();
+
 void BM_DropThatMergesWarm(benchmark::State& state) {
-    DropThatMerges(state, true);
+    DropThatMerges(state, Drop::Warm);
 }
 BENCHMARK(BM_DropThatMergesWarm)->Unit(benchmark::kMicrosecond)->Iterations(150)->UseManualTime();
 

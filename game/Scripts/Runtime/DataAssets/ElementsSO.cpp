@@ -181,6 +181,10 @@ std::shared_ptr<ElementImage> ElementsSO::GetIconById(int id, int drawnPixels) {
     return iconCache_.Get(fmt::format("Icons/{}", id), drawnPixels);
 }
 
+void ElementsSO::PrefetchIconById(int id, int drawnPixels) {
+    iconCache_.Prefetch(fmt::format("Icons/{}", id), drawnPixels);
+}
+
 std::shared_ptr<ElementImage> ElementsSO::GetBackgroundById(int id) {
     const std::string* name = asset_.elementBgDict.Find(id);
     return backgroundCache_.Get("ElementBackgrounds/" + (name ? *name : std::string(BackGroundDefaultName)));

@@ -101,6 +101,8 @@ class ElementsSO {
     // "Icons/{id}", kept within the icon cache's budget, at about `drawnPixels` (its largest side on
     // screen; 0: the file's size). A missing icon stays missing for the run.
     std::shared_ptr<ElementImage> GetIconById(int id, int drawnPixels = 0);
+    // Starts decoding the icon ahead on a worker thread (ImageCache::Prefetch).
+    void PrefetchIconById(int id, int drawnPixels);
     // "ElementBackgrounds/" + the element's background name (or the default), kept like the icons.
     std::shared_ptr<ElementImage> GetBackgroundById(int id);
     // "SoundElementNames/{id}-gen", decoded on every call (not kept).

@@ -1,6 +1,7 @@
 #include "game/Scripts/Runtime/DataAssets/ImageCache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/render/Texture.h"
@@ -38,6 +39,10 @@ std::shared_ptr<ElementImage> Shrunk(const std::shared_ptr<ElementImage>& image,
     return std::make_shared<ElementImage>(ElementImage{image->name, std::move(small)});
 }
 
+std::string KeyOf(const std::string& name, int side) {
+    return side ? name + "@" + std::to_string(side) : name;
+}
+
 }  // namespace
 
 std::shared_ptr<ElementImage> ImageCache::Find(const std::string& key) {
@@ -54,10 +59,11 @@ std::shared_ptr<ElementImage> ImageCache::Find(const std::string& key) {
 
 std::shared_ptr<ElementImage> ImageCache::Get(const std::string& name, int drawnPixels) {
     const int side = KeptSide(drawnPixels);
-    const std::string key = side ? name + "@" + std::to_string(side) : name;
+    const std::string key = KeyOf(name, side);
     if (auto image = Find(key)) return image;
     if (missing_.count(name)) return nullptr;
     std::shared_ptr<ElementImage> full = Find(name);
+    if (!full) full = TakePending(name);
     if (!full) {
         full = ElementArt::LoadImage(name);
         if (!full) {
@@ -69,8 +75,47 @@ std::shared_ptr<ElementImage> ImageCache::Get(const std::string& name, int drawn
         Keep(name, full);
     }
     if (!side) return full;
+    if (auto made = Find(key)) return made;  // by the prefetch
     std::shared_ptr<ElementImage> small = Shrunk(full, side);
     return small == full ? full : Keep(key, std::move(small));
+}
+
+void ImageCache::Prefetch(const std::string& name, int drawnPixels) {
+    Harvest();
+    if (kept_.count(name) || missing_.count(name) || pending_.count(name) || pending_.size() >= kMaxPending)
+        return;
+    const int side = KeptSide(drawnPixels);
+    pending_.emplace(name, std::async(std::launch::async, [name, side] {
+                               Decoded decoded{ElementArt::LoadImage(name), nullptr, side};
+                               if (decoded.full && side) decoded.small = Shrunk(decoded.full, side);
+                               return decoded;
+                           }).share());
+}
+
+void ImageCache::KeepDecoded(const std::string& name, const Decoded& decoded) {
+    if (!decoded.full) return;
+    Keep(name, decoded.full);
+    if (decoded.small && decoded.small != decoded.full) Keep(KeyOf(name, decoded.side), decoded.small);
+}
+
+std::shared_ptr<ElementImage> ImageCache::TakePending(const std::string& name) {
+    auto it = pending_.find(name);
+    if (it == pending_.end()) return nullptr;
+    const Decoded decoded = it->second.get();
+    pending_.erase(it);
+    KeepDecoded(name, decoded);
+    return decoded.full;
+}
+
+void ImageCache::Harvest() {
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        KeepDecoded(it->first, it->second.get());
+        it = pending_.erase(it);
+    }
 }
 
 std::shared_ptr<ElementImage> ImageCache::Keep(const std::string& key, std::shared_ptr<ElementImage> image) {

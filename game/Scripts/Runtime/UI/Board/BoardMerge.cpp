@@ -9,6 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/Scripts/Core/Interfaces/ICommandHandler.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
+#include "game/Scripts/Runtime/UI/Board/ElementArtView.h"
 #include "game/Scripts/Runtime/UI/Board/ElementEntity.h"
 #include "game/Scripts/Runtime/UI/Board/MainSceneUIController.h"
 #include "game/Scripts/Runtime/UI/Board/MergeResultFX.h"
@@ -110,6 +111,18 @@ bool BoardMerge::TryMergeElement(ElementEntity* mergeTarget, ElementEntity* root
     board.pieces.ReturnPool(mergeTarget);
     board.pieces.ReturnPool(root);
     return true;
+}
+
+void BoardMerge::PrefetchResultsOf(const ElementEntity& held) const {
+    const ElementsSO& catalogue = ElementsSO::Instance();
+    for (const auto& ref : board.pieces.OnBoard()) {
+        const ElementEntity* piece = ref.Get();
+        const DataAssets::IdSet* found = nullptr;
+        if (!piece || piece == &held || !catalogue.CanMerge(found, {piece->Id(), held.Id()}) || !found)
+            continue;
+        for (int id : *found)
+            if (!IsUnlocked(id)) ElementArtView::PrefetchIcon(held.icon.Get(), id);
+    }
 }
 
 void BoardMerge::OnUnlockedElement(int id) {

@@ -35,6 +35,10 @@ void ElementArtView::ShowIcon(engine::Image* image, int id) {
     if (image) Show(image, ElementsSO::Instance().GetIconById(id, DrawnPixels(*image)));
 }
 
+void ElementArtView::PrefetchIcon(const engine::Image* like, int id) {
+    ElementsSO::Instance().PrefetchIconById(id, like ? DrawnPixels(*like) : 0);
+}
+
 void ElementArtView::ShowBackground(engine::Image* image, int id) {
     if (image) Show(image, ElementsSO::Instance().GetBackgroundById(id));
 }
