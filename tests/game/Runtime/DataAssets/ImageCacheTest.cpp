@@ -71,6 +71,21 @@ TEST_F(ImageCacheTest, AnImageIsKeptAtTheDrawnSizeRoundedUpToAPowerOfTwo) {
     EXPECT_EQ(cache.count(), 4u) << "full size, 32, 64 and 128";
 }
 
+// A prefetch decodes on a worker; the Get that follows takes its image and its copy at the size asked.
+TEST_F(ImageCacheTest, APrefetchedImageIsTakenOverWithItsDrawnCopy) {
+    ImageCache cache;
+    const std::string name = Put(0, 256);
+    cache.Prefetch(name, 100);
+    cache.Prefetch(name, 100);  // already on its way
+    cache.Prefetch("Test/none", 100);
+    auto image = cache.Get(name, 100);
+    ASSERT_TRUE(image && image->sprite);
+    EXPECT_EQ(image->sprite->texture()->width(), 128);
+    EXPECT_EQ(cache.Get(name)->sprite->texture()->width(), 256);
+    EXPECT_EQ(cache.Get("Test/none", 100), nullptr);
+    EXPECT_EQ(cache.count(), 2u);
+}
+
 TEST_F(ImageCacheTest, AMissingImageStaysMissing) {
     ImageCache cache;
     EXPECT_EQ(cache.Get("Test/none"), nullptr);
