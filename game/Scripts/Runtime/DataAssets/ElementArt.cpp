@@ -1,6 +1,7 @@
 #include "game/Scripts/Runtime/DataAssets/ElementArt.h"
 
 #include "engine/core/Resources.h"
+#include "game/Scripts/Runtime/DataAssets/DecodeWorker.h"
 
 namespace Tolvarin::Runtime::DataAssets {
 
@@ -17,7 +18,7 @@ std::shared_ptr<engine::AudioClip> ElementArt::LoadClip(const std::string& name)
 }
 
 ElementArt::PendingClip ElementArt::LoadClipAsync(const std::string& name) {
-    return std::async(std::launch::async, [name] { return LoadClip(name); }).share();
+    return DecodeWorker::Shared().Submit([name] { return LoadClip(name); });
 }
 
 }  // namespace Tolvarin::Runtime::DataAssets

@@ -26,8 +26,8 @@ class ElementArt {
 
     // Null when no such clip exists.
     static std::shared_ptr<engine::AudioClip> LoadClip(const std::string& name);
-    // LoadClip on a worker thread, so decoding stays off the caller's frame: the caller goes on at
-    // once and takes the clip from the future when it plays it.
+    // LoadClip on the decode worker (DecodeWorker), so decoding stays off the caller's frame: the caller goes
+    // on at once and takes the clip from the future when it plays it.
     static PendingClip LoadClipAsync(const std::string& name);
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/render/Texture.h"
+#include "game/Scripts/Runtime/DataAssets/DecodeWorker.h"
 
 namespace Tolvarin::Runtime::DataAssets {
 
@@ -85,11 +86,11 @@ void ImageCache::Prefetch(const std::string& name, int drawnPixels) {
     if (kept_.count(name) || missing_.count(name) || pending_.count(name) || pending_.size() >= kMaxPending)
         return;
     const int side = KeptSide(drawnPixels);
-    pending_.emplace(name, std::async(std::launch::async, [name, side] {
-                               Decoded decoded{ElementArt::LoadImage(name), nullptr, side};
-                               if (decoded.full && side) decoded.small = Shrunk(decoded.full, side);
-                               return decoded;
-                           }).share());
+    pending_.emplace(name, DecodeWorker::Shared().Submit([name, side] {
+        Decoded decoded{ElementArt::LoadImage(name), nullptr, side};
+        if (decoded.full && side) decoded.small = Shrunk(decoded.full, side);
+        return decoded;
+    }));
 }
 
 void ImageCache::KeepDecoded(const std::string& name, const Decoded& decoded) {

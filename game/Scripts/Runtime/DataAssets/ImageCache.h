@@ -28,9 +28,9 @@ class ImageCache {
     // The image of that name (ElementArt::LoadImage), null when there is none. `drawnPixels`: the
     // largest side it is drawn at on screen (0 or less: its own size).
     std::shared_ptr<ElementImage> Get(const std::string& name, int drawnPixels = 0);
-    // Starts decoding the image on a worker thread, with its copy for `drawnPixels`, unless it is kept,
-    // missing or already on its way; the Get that wants it takes it over (waiting only if the worker
-    // is not done). At most kMaxPending decode at once; further requests are dropped.
+    // Starts decoding the image on the decode worker (DecodeWorker), with its copy for `drawnPixels`, unless
+    // it is kept, missing or already on its way; the Get that wants it takes it over (waiting only if the
+    // worker is not done). At most kMaxPending decode at once; further requests are dropped.
     void Prefetch(const std::string& name, int drawnPixels);
     static constexpr size_t kMaxPending = 8;
 
