@@ -83,8 +83,8 @@ std::shared_ptr<ElementImage> ImageCache::Get(const std::string& name, int drawn
 
 void ImageCache::Prefetch(const std::string& name, int drawnPixels) {
     Harvest();
-    if (kept_.count(name) || missing_.count(name) || pending_.count(name) || pending_.size() >= kMaxPending)
-        return;
+    if (missing_.count(name) || pending_.count(name) || pending_.size() >= kMaxPending) return;
+    if (Find(name)) return;  // kept, or still shown: about to be used, so kept in front
     const int side = KeptSide(drawnPixels);
     pending_.emplace(name, DecodeWorker::Shared().Submit([name, side] {
         Decoded decoded{ElementArt::LoadImage(name), nullptr, side};
