@@ -136,6 +136,7 @@ double BareWriteSeconds(const std::filesystem::path& folder, size_t bytes) {
 // decoding the icons of what the piece can make). Without pick-up: the bare call, nothing ahead.
 // Warm: the element's art has been shown before (a piece of it went on and off the board).
 enum class Drop { Cold, ColdWithoutPickUp, Warm };
+constexpr std::chrono::milliseconds kDragTime{100};  // the real time of the drag before a drop
 
 void DropThatMerges(benchmark::State& state, Drop kind) {
     MainSceneWorld w;
@@ -159,7 +160,7 @@ void DropThatMerges(benchmark::State& state, Drop kind) {
         if (kind == Drop::Cold) {
             w.board->PrefetchResultsOf(*root);
             w.Frames(6);
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the drag's real time
+            std::this_thread::sleep_for(kDragTime);
         }
 
         const double cpuStart = ThreadCpuSeconds();
@@ -169,6 +170,8 @@ void DropThatMerges(benchmark::State& state, Drop kind) {
         state.SetIterationTime(drop);
         dropSeconds += drop;
         dropCpuSeconds += ThreadCpuSeconds() - cpuStart;
+        // After the same idle time as the drop's save: a disk left idle syncs more slowly.
+        if (kind == Drop::Cold) std::this_thread::sleep_for(kDragTime);
         bareSeconds += BareWriteSeconds(w.folder(), std::filesystem::file_size(w.folder() / "save.json"));
 
         // Every reveal the drop queued is tapped away.
