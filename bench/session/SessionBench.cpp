@@ -88,6 +88,8 @@ void BM_TenMinuteSessionMemory(benchmark::State& state) {
     state.counters["peak_mb"] = peak;
     state.counters["peak_over_first_minute"] = firstMinute > 0 ? peak / firstMinute : 0;
 }
-BENCHMARK(BM_TenMinuteSessionMemory)->Unit(benchmark::kSecond)->Iterations(1);
+// About seven minutes a run, so one repetition whatever `make bench` asks; for more, start several
+// processes side by side (each counts only its own memory).
+BENCHMARK(BM_TenMinuteSessionMemory)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(1);
 
 }  // namespace
