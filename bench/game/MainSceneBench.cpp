@@ -1,15 +1,18 @@
 // The main scene's hot paths on the shipped content, without rendering: one frame with 300 pieces on
-// the board (idle, and with a piece dragged over them), and one drop that merges into something new
-// (the recipe lookup, the result piece, the discovery with its listeners, the reveal's first step,
-// the list's rebuild and the save with its flush).
+// the board (idle, and with a piece dragged over them), and one drop that merges into something new,
+// cold and warm, each against a bare atomic write of the save's size.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/ContentRegistry.h"
@@ -20,6 +23,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/store/AtomicFile.h"
+#include "engine/store/SaveStore.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
 #include "game/Scripts/Runtime/UI/Board/ElementEntity.h"
 #include "game/Scripts/Runtime/UI/Board/MainSceneUIController.h"
@@ -56,6 +61,8 @@ class MainSceneWorld {
     engine::Vec2 Screen(engine::Vec2 worldPoint) const {
         return engine::Camera::main()->WorldToScreenPoint({worldPoint.x, worldPoint.y, 0}).xy();
     }
+
+    const std::filesystem::path& folder() const { return folder_; }
 
     engine::Engine world;
     MainSceneUIController* board = nullptr;
@@ -100,12 +107,37 @@ void BM_MainSceneFrameDraggingOver300Pieces(benchmark::State& state) {
 }
 BENCHMARK(BM_MainSceneFrameDraggingOver300Pieces)->Unit(benchmark::kMicrosecond);
 
-void BM_DropThatMerges(benchmark::State& state) {
+double ThreadCpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// A bare atomic, fsync'd write of `bytes` bytes next to the save: the floor under any discovery,
+// which must reach the disk before the player hears of it.
+double BareWriteSeconds(const std::filesystem::path& folder, size_t bytes) {
+    const std::string contents(bytes, 'x');
+    const auto start = std::chrono::steady_clock::now();
+    engine::AtomicFile::Write((folder / "bare.json").string(), contents);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One merging drop that discovers a new element each repetition (the recipe lookup, the result
+// piece, the discovery with its save and its listeners, the reveal's first step, the list's
+// rebuild), timed against a bare atomic write of the save's size in the same repetition: the
+// counter "ratio" is drop time over bare write time. Cold: the element's art was never shown; the
+// drop follows a pick-up and a drag of a tenth of a second, as the player makes it (the pick-up starts
+// decoding the icons of what the piece can make). Without pick-up: the bare call, nothing ahead.
+// Warm: the element's art has been shown before (a piece of it went on and off the board).
+enum class Drop { Cold, ColdWithoutPickUp, Warm };
+constexpr std::chrono::milliseconds kDragTime{100};  // the real time of the drag before a drop
+
+void DropThatMerges(benchmark::State& state, Drop kind) {
     MainSceneWorld w;
     ElementsSO& catalogue = ElementsSO::Instance();
     int merged = 0;
+    double dropSeconds = 0, dropCpuSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         // Two pieces of a recipe whose element is still hidden; the last reveal closed.
         auto hidden = catalogue.GetAllHiddenElement();
         if (hidden.empty()) {
@@ -113,13 +145,29 @@ void BM_DropThatMerges(benchmark::State& state) {
             break;
         }
         const std::vector<int>& recipe = hidden.front().recipe;
+        if (kind == Drop::Warm) {
+            w.board->ReturnPool(w.board->GetFromPool({0, 1}, hidden.front().id));
+            catalogue.GetIconById(hidden.front().id);
+        }
         ElementEntity* target = w.board->GetFromPool({-0.2f, 1}, recipe.front());
         ElementEntity* root = w.board->GetFromPool({0.2f, 1}, recipe.back());
-        state.ResumeTiming();
+        if (kind == Drop::Cold) {
+            w.board->PrefetchResultsOf(*root);
+            w.Frames(6);
+            std::this_thread::sleep_for(kDragTime);
+        }
 
+        const double cpuStart = ThreadCpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
         merged += w.board->TryMergeElement(target, root);
+        const double drop = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(drop);
+        dropSeconds += drop;
+        dropCpuSeconds += ThreadCpuSeconds() - cpuStart;
+        // After the same idle time as the drop's save: a disk left idle syncs more slowly.
+        if (kind == Drop::Cold) std::this_thread::sleep_for(kDragTime);
+        bareSeconds += BareWriteSeconds(w.folder(), std::filesystem::file_size(w.folder() / "save.json"));
 
-        state.PauseTiming();
         // Every reveal the drop queued is tapped away.
         auto* queue = w.world.FindRoot("Canvas")->GetComponent<Tolvarin::Runtime::UI::CommandHandler>();
         while (queue->CurrentCommand()) {
@@ -127,10 +175,30 @@ void BM_DropThatMerges(benchmark::State& state) {
             w.Frames(20);
         }
         w.board->ClearAllEntity();
-        state.ResumeTiming();
     }
     state.counters["merged"] = merged;
+    const double iterations = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["bare_write_us"] = bareSeconds * 1e6 / iterations;
+    state.counters["drop_cpu_us"] = dropCpuSeconds * 1e6 / iterations;  // the main thread's own work
+    state.counters["ratio"] = bareSeconds > 0 ? dropSeconds / bareSeconds : 0;
 }
-BENCHMARK(BM_DropThatMerges)->Unit(benchmark::kMicrosecond)->Iterations(150);
+
+void BM_DropThatMergesCold(benchmark::State& state) {
+    DropThatMerges(state, Drop::Cold);
+}
+BENCHMARK(BM_DropThatMergesCold)->Unit(benchmark::kMicrosecond)->Iterations(150)->UseManualTime();
+
+void BM_DropThatMergesColdWithoutPickUp(benchmark::State& state) {
+    DropThatMerges(state, Drop::ColdWithoutPickUp);
+}
+BENCHMARK(BM_DropThatMergesColdWithoutPickUp)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(150)
+    ->UseManualTime();
+
+void BM_DropThatMergesWarm(benchmark::State& state) {
+    DropThatMerges(state, Drop::Warm);
+}
+BENCHMARK(BM_DropThatMergesWarm)->Unit(benchmark::kMicrosecond)->Iterations(150)->UseManualTime();
 
 }  // namespace

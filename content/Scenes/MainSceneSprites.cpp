@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "content/Templates/SpriteShapes.h"
-#include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -81,13 +80,11 @@ std::shared_ptr<engine::Sprite> Bin(int size) {
 }  // namespace
 
 void RegisterMainSceneSprites() {
-    using engine::Resources;
-    using engine::Sprite;
-    Resources::Put<Sprite>("UI/Rays", Rays(384));
-    Resources::Put<Sprite>("UI/Hand", Hand(160));
-    Resources::Put<Sprite>("UI/Cross", Cross(96));
-    Resources::Put<Sprite>("UI/Bin", Bin(128));
-    Resources::Put<Sprite>("UI/Frame", Frame());
+    PutOnce("UI/Rays", [] { return Rays(384); });
+    PutOnce("UI/Hand", [] { return Hand(160); });
+    PutOnce("UI/Cross", [] { return Cross(96); });
+    PutOnce("UI/Bin", [] { return Bin(128); });
+    PutOnce("UI/Frame", [] { return Frame(); });
 }
 
 }  // namespace content

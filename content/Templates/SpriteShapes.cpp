@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+
+#include "engine/core/Resources.h"
 
 namespace content::SpriteShapes {
 
@@ -24,7 +27,12 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
     return Vec2::Distance(p, a + ab * t);
 }
 
+namespace {
+int g_drawn = 0;
+}  // namespace
+
 std::shared_ptr<engine::Texture> ShapeTexture(int size, const std::function<float(Vec2)>& alpha) {
+    ++g_drawn;
     auto t = std::make_shared<engine::Texture>(size, size);
     float c = size * 0.5f;
     for (int y = 0; y < size; ++y)
@@ -35,6 +43,23 @@ std::shared_ptr<engine::Texture> ShapeTexture(int size, const std::function<floa
 
 std::shared_ptr<engine::Sprite> ShapeSprite(int size, const std::function<float(Vec2)>& alpha) {
     return std::make_shared<engine::Sprite>(ShapeTexture(size, alpha));
+}
+
+namespace {
+std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>>& Drawn() {
+    static std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>> drawn;
+    return drawn;
+}
+}  // namespace
+
+void PutOnce(const std::string& name, const std::function<std::shared_ptr<engine::Sprite>()>& draw) {
+    auto [it, isNew] = Drawn().try_emplace(name);
+    if (isNew) it->second = draw();
+    engine::Resources::Put<engine::Sprite>(name, it->second);
+}
+
+int DrawnCount() {
+    return g_drawn;
 }
 
 }  // namespace content::SpriteShapes

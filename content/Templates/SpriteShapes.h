@@ -1,9 +1,11 @@
 #pragma once
 // Drawing the UI's own sprites in code: signed distances of simple shapes and a white shape texture
-// whose alpha is the shape's coverage, anti-aliased over one pixel.
+// whose alpha is the shape's coverage, anti-aliased over one pixel. A sprite takes milliseconds to
+// draw, so each is drawn once per run (PutOnce) and handed out again from then on.
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
@@ -22,5 +24,12 @@ float SegmentDistance(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b);
 // origin at the centre.
 std::shared_ptr<engine::Texture> ShapeTexture(int size, const std::function<float(engine::Vec2)>& alpha);
 std::shared_ptr<engine::Sprite> ShapeSprite(int size, const std::function<float(engine::Vec2)>& alpha);
+
+// Puts the sprite that `draw` makes into Resources under `name`. Only the run's first call for a name
+// draws; later ones put the same sprite back (the resource cache may have been cleared since), so
+// building a piece, a card or a popup draws nothing. Main thread only.
+void PutOnce(const std::string& name, const std::function<std::shared_ptr<engine::Sprite>()>& draw);
+// How many shape textures have been drawn in this run.
+int DrawnCount();
 
 }  // namespace content::SpriteShapes

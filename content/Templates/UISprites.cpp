@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "content/Templates/SpriteShapes.h"
-#include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -75,14 +74,13 @@ std::shared_ptr<engine::Texture> Bulb(int size) {
 }  // namespace
 
 void RegisterUISprites() {
-    using engine::Resources;
     using engine::Sprite;
-    Resources::Put<Sprite>("UI/Rounded", Rounded());
-    Resources::Put<Sprite>("UI/Glow", std::make_shared<Sprite>(Glow(128)));
-    Resources::Put<Sprite>("UI/Dot", std::make_shared<Sprite>(Disc(64)));
-    Resources::Put<Sprite>("UI/Ring", std::make_shared<Sprite>(Ring(256, 22)));
-    Resources::Put<Sprite>("UI/Search", std::make_shared<Sprite>(Magnifier(128)));
-    Resources::Put<Sprite>("UI/Hint", std::make_shared<Sprite>(Bulb(128)));
+    PutOnce("UI/Rounded", [] { return Rounded(); });
+    PutOnce("UI/Glow", [] { return std::make_shared<Sprite>(Glow(128)); });
+    PutOnce("UI/Dot", [] { return std::make_shared<Sprite>(Disc(64)); });
+    PutOnce("UI/Ring", [] { return std::make_shared<Sprite>(Ring(256, 22)); });
+    PutOnce("UI/Search", [] { return std::make_shared<Sprite>(Magnifier(128)); });
+    PutOnce("UI/Hint", [] { return std::make_shared<Sprite>(Bulb(128)); });
 }
 
 }  // namespace content

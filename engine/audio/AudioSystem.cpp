@@ -103,6 +103,7 @@ void AudioSystem::AdvanceWithoutDevice() {
 
 void AudioSystem::Record(const AudioSource& source, const char* name, const AudioClip* clip, float value,
                          bool flag) {
+    if (events_.size() == kKeptEvents) events_.pop_front();
     events_.push_back(AudioEvent{name, source.InstanceId(), source.sceneObject()->name(),
                                  clip ? clip->name() : std::string(), value, flag, Time::frameCount()});
 }

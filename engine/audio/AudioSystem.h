@@ -10,6 +10,7 @@
 // Everything but Mix is main-thread only.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -47,8 +48,9 @@ class AudioSystem : public EngineSystem {
     float outputPeak() const;
     void ResetOutputPeak();
 
-    // Every call made on any source, in call order.
-    const std::vector<AudioEvent>& events() const { return events_; }
+    // The calls made on any source, in call order: the latest kKeptEvents, so long play stays flat.
+    const std::deque<AudioEvent>& events() const { return events_; }
+    static constexpr size_t kKeptEvents = 512;
     void ClearEvents() { events_.clear(); }
     // Whether some source is playing (and looping) a clip of this name as its own clip, muted or
     // not; one-shots do not count.
@@ -85,7 +87,7 @@ class AudioSystem : public EngineSystem {
 
     mutable std::mutex mutex_;  // guards voices_ against the audio thread
     std::vector<AudioVoice> voices_;
-    std::vector<AudioEvent> events_;
+    std::deque<AudioEvent> events_;
     uint32_t device_ = 0;
     bool devicePaused_ = false;
     double pendingFrames_ = 0;  // frames owed to the voices by the clock, without a device

@@ -119,7 +119,7 @@ void Resources::RegisterErased(std::type_index type, std::vector<std::string> ex
     S().loaders[type] = LoaderEntry{std::move(extensions), std::move(loader)};
 }
 
-std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_view name) {
+std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_view name, bool keep) {
     LoaderEntry entry;
     {
         std::lock_guard lock(S().mutex);
@@ -140,6 +140,7 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
         Log::Error("Resources: '{}' could not be loaded", path);
         return nullptr;
     }
+    if (!keep) return asset;
     std::lock_guard lock(S().mutex);
     S().cache[{type, std::string(name)}] = asset;
     return asset;

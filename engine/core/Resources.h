@@ -46,6 +46,12 @@ class Resources {
     static std::shared_ptr<T> Load(std::string_view name) {
         return std::static_pointer_cast<T>(LoadErased(std::type_index(typeid(T)), name));
     }
+    // The cached (or put) asset when there is one, else a fresh load that is not kept: for assets used
+    // once, like a clip played a single time, so they do not pile up over a long run. Any thread.
+    template <typename T>
+    static std::shared_ptr<T> LoadUncached(std::string_view name) {
+        return std::static_pointer_cast<T>(LoadErased(std::type_index(typeid(T)), name, /*keep=*/false));
+    }
     template <typename T>
     static void Put(std::string name, std::shared_ptr<T> asset) {
         PutErased(std::type_index(typeid(T)), std::move(name), std::move(asset));
@@ -56,7 +62,7 @@ class Resources {
     using ErasedLoader = std::function<std::shared_ptr<void>(const std::string&)>;
     static void RegisterErased(std::type_index type, std::vector<std::string> extensions,
                                ErasedLoader loader);
-    static std::shared_ptr<void> LoadErased(std::type_index type, std::string_view name);
+    static std::shared_ptr<void> LoadErased(std::type_index type, std::string_view name, bool keep = true);
     static void PutErased(std::type_index type, std::string name, std::shared_ptr<void> asset);
 };
 

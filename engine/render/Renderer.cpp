@@ -43,7 +43,8 @@ int Renderer::height() const {
 }
 
 RenderStats Renderer::stats() const {
-    return {impl_->painter.drawCalls(), impl_->painter.textures().size(), impl_->painter.texts().size()};
+    return {impl_->painter.drawCalls(), impl_->painter.textures().size(), impl_->painter.texts().size(),
+            impl_->painter.textures().bytes() + impl_->painter.texts().bytes()};
 }
 
 void Renderer::Draw() {

@@ -5,6 +5,7 @@
 // The SDL renderer is borrowed; it must outlive this object. Sprite and text copies are cached per
 // renderer (see internal/TextureCache.h).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@ struct RenderStats {
     int drawCalls = 0;
     size_t cachedTextures = 0;
     size_t cachedTexts = 0;
+    int64_t cachedBytes = 0;  // pixel bytes of every cached texture, sprites and texts
 };
 
 class Renderer {

@@ -21,4 +21,9 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view name) {
     return Resources::Load<Sprite>(name);
 }
 
+std::shared_ptr<Sprite> Sprite::LoadUncached(std::string_view name) {
+    RenderAssets::RegisterLoaders();
+    return Resources::LoadUncached<Sprite>(name);
+}
+
 }  // namespace engine

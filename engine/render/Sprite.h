@@ -26,6 +26,9 @@ class Sprite {
 
     // Through Resources by name; null when missing.
     static std::shared_ptr<Sprite> Load(std::string_view name);
+    // The same, not kept by Resources (a sprite put there is still found): for callers that keep
+    // sprites within a budget of their own.
+    static std::shared_ptr<Sprite> LoadUncached(std::string_view name);
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     Rect rect() const { return rect_; }

@@ -1,6 +1,7 @@
 #include "platform/common/Recorder.h"
 
 #include <atomic>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -14,6 +15,24 @@ std::atomic<uint64_t> g_sequence{0};
 
 Recorder::Recorder(std::string sdk, const std::string& fileName)
     : sdk_(std::move(sdk)), path_(DataFile::Path(fileName)) {}
+
+std::string Recorder::PreviousRunPath(const std::string& path) {
+    std::filesystem::path p(path);
+    return (p.parent_path() / (p.stem().string() + ".previous" + p.extension().string())).string();
+}
+
+void Recorder::OpenFile() {
+    fileTried_ = true;
+    std::error_code ec;
+    if (std::filesystem::exists(path_, ec)) {
+        std::filesystem::rename(path_, PreviousRunPath(path_), ec);
+        if (ec)
+            engine::Log::Warning("{}: cannot move the previous run's '{}' aside: {}", sdk_, path_,
+                                 ec.message());
+    }
+    file_.open(path_, std::ios::app);  // after a failed move, appending loses nothing
+    if (!file_) engine::Log::Warning("{}: cannot open '{}'; calls are recorded in memory only", sdk_, path_);
+}
 
 void Recorder::Add(std::string op, nlohmann::ordered_json data) {
     Record record;
@@ -36,19 +55,16 @@ void Recorder::Add(std::string op, nlohmann::ordered_json data) {
         line["time_scale"] = engine::Time::timeScale();
     }
     for (const auto& [key, value] : record.data.items()) line[key] = value;
-    if (!fileTried_) {
-        fileTried_ = true;
-        file_.open(path_, std::ios::app);
-        if (!file_)
-            engine::Log::Warning("{}: cannot open '{}'; calls are recorded in memory only", sdk_, path_);
-    }
+    if (!fileTried_) OpenFile();
     if (file_) file_ << line.dump() << '\n' << std::flush;
+    if (records_.size() == kKeptRecords) records_.pop_front();
     records_.push_back(std::move(record));
+    ++total_;
 }
 
 std::vector<Record> Recorder::Records() const {
     std::lock_guard lock(mutex_);
-    return records_;
+    return {records_.begin(), records_.end()};
 }
 
 std::vector<Record> Recorder::Records(std::string_view op) const {
@@ -57,6 +73,11 @@ std::vector<Record> Recorder::Records(std::string_view op) const {
     for (const auto& r : records_)
         if (r.op == op) out.push_back(r);
     return out;
+}
+
+uint64_t Recorder::total() const {
+    std::lock_guard lock(mutex_);
+    return total_;
 }
 
 }  // namespace platform

@@ -15,7 +15,7 @@ namespace {
 // The record belongs to the engine, like the other stand-ins' (so every test starts empty and the
 // play log goes to that run's data folder); the device is the machine's, shared by every engine.
 struct HapticsRecord final : engine::EngineSystem {
-    std::vector<HapticCall> calls;
+    std::deque<HapticCall> calls;
     Recorder recorder{"haptics", "haptics.jsonl"};
 };
 
@@ -60,6 +60,7 @@ void Play(const char* op, std::optional<HapticPreset> preset, const HapticPatter
     data["duration_ms"] = call.durationMs;
     data["rumbled"] = call.rumbled;
     record->recorder.Add(op, std::move(data));
+    if (record->calls.size() == Haptics::kKeptCalls) record->calls.pop_front();
     record->calls.push_back(std::move(call));
 }
 
@@ -92,8 +93,8 @@ bool Haptics::hasDevice() {
     return Device() != nullptr;
 }
 
-const std::vector<HapticCall>& Haptics::calls() {
-    static const std::vector<HapticCall> none;
+const std::deque<HapticCall>& Haptics::calls() {
+    static const std::deque<HapticCall> none;
     HapticsRecord* record = CurrentRecord();
     return record ? record->calls : none;
 }

@@ -6,8 +6,8 @@
 // controller or joystick; without one (headless, or none plugged in) the calls are only recorded.
 // Nothing here fails towards the caller. Main thread only.
 
+#include <deque>
 #include <memory>
-#include <vector>
 
 #include "platform/haptics/HapticCall.h"
 #include "platform/haptics/HapticDevice.h"
@@ -31,12 +31,13 @@ class Haptics {
     static void SetDevice(std::unique_ptr<HapticDevice> device);
     static bool hasDevice();
 
-    // Every call made under the current engine since it started or since ClearCalls, in call order
-    // (empty without an engine).
-    static const std::vector<HapticCall>& calls();
+    // The calls made under the current engine since it started or since ClearCalls, in call order:
+    // the latest kKeptCalls of them, so long play stays flat (empty without an engine).
+    static const std::deque<HapticCall>& calls();
     static void ClearCalls();
 
     static constexpr int kTransientDurationMs = 30;
+    static constexpr size_t kKeptCalls = 512;
 };
 
 }  // namespace platform::haptics

@@ -40,8 +40,7 @@ const TextComposite* TextCache::Composite(const Text& text, const TextLayoutResu
     e.lastUsed = frame_;
     if (e.made && e.version == text.layoutVersion() && e.baked == baked)
         return e.composite.texture ? &e.composite : nullptr;
-    if (e.composite.texture) SDL_DestroyTexture(e.composite.texture);
-    e.composite = {};
+    DropComposite(e);
     e.version = text.layoutVersion();
     e.baked = baked;
     e.made = true;
@@ -73,6 +72,7 @@ const TextComposite* TextCache::Composite(const Text& text, const TextLayoutResu
         }
     }
     e.composite = TextComposite{UploadTexture(renderer_, pixels.data(), w, h), x0, y0, w, h};
+    if (e.composite.texture) bytes_ += static_cast<int64_t>(w) * h * 4;
     ++composed_;
     return e.composite.texture ? &e.composite : nullptr;
 }
@@ -87,6 +87,8 @@ SDL_Texture* TextCache::Glyph(Font& font, char32_t character) {
     for (size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = (static_cast<uint32_t>(g.coverage[i]) << 24) | 0x00ffffffu;
     e.texture = UploadTexture(renderer_, pixels.data(), g.width, g.height);
+    e.bytes = e.texture ? static_cast<int64_t>(g.width) * g.height * 4 : 0;
+    bytes_ += e.bytes;
     return e.texture;
 }
 
@@ -95,12 +97,27 @@ void TextCache::BeginFrame() {
     composed_ = 0;
 }
 
+void TextCache::DropComposite(Entry& e) {
+    if (e.composite.texture) {
+        bytes_ -= static_cast<int64_t>(e.composite.width) * e.composite.height * 4;
+        SDL_DestroyTexture(e.composite.texture);
+    }
+    e.composite = {};
+}
+
+void TextCache::DropGlyph(GlyphEntry& e) {
+    bytes_ -= e.bytes;
+    SDL_DestroyTexture(e.texture);
+    e = {};
+}
+
 void TextCache::EndFrame() {
+    if (bytes_ > kByteBudget) TrimToBudget();
     const int64_t frame = frame_;
     if (frame % 60 != 0) return;
     for (auto it = composites_.begin(); it != composites_.end();) {
         if (frame - it->second.lastUsed > kEvictAfterFrames) {
-            SDL_DestroyTexture(it->second.composite.texture);
+            DropComposite(it->second);
             it = composites_.erase(it);
         } else {
             ++it;
@@ -108,7 +125,29 @@ void TextCache::EndFrame() {
     }
     for (auto it = glyphs_.begin(); it != glyphs_.end();) {
         if (frame - it->second.lastUsed > kEvictAfterFrames) {
-            SDL_DestroyTexture(it->second.texture);
+            DropGlyph(it->second);
+            it = glyphs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextCache::TrimToBudget() {
+    // Oldest use first; what this frame drew stays. Glyphs are tiny: labels go first.
+    std::vector<std::pair<int64_t, int>> byUse;
+    for (const auto& [id, e] : composites_)
+        if (e.lastUsed < frame_) byUse.emplace_back(e.lastUsed, id);
+    std::sort(byUse.begin(), byUse.end());
+    for (const auto& [lastUsed, id] : byUse) {
+        if (bytes_ <= kByteBudget) return;
+        auto it = composites_.find(id);
+        DropComposite(it->second);
+        composites_.erase(it);
+    }
+    for (auto it = glyphs_.begin(); it != glyphs_.end() && bytes_ > kByteBudget;) {
+        if (it->second.lastUsed < frame_) {
+            DropGlyph(it->second);
             it = glyphs_.erase(it);
         } else {
             ++it;

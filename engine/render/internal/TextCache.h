@@ -2,7 +2,8 @@
 // Rendered text for the painter. A label whose glyphs are not edited is composed once into a texture
 // of its ink (glyph coverage blended in the glyphs' colours, or in white when the label has one colour
 // that the draw applies as a tint) and copied 1:1 while its layout stays the same. Edited glyphs are
-// drawn one by one from single-glyph textures.
+// drawn one by one from single-glyph textures. Entries unused for a while are dropped, and past a
+// byte budget the least recently used go first.
 
 #include <SDL.h>
 
@@ -38,6 +39,11 @@ class TextCache {
     void EndFrame();
     size_t size() const { return composites_.size(); }
     int composedThisFrame() const { return composed_; }
+    // Pixel bytes of every texture kept.
+    int64_t bytes() const { return bytes_; }
+
+    // Pixel bytes kept past a frame; textures used in the frame are never dropped for it.
+    static constexpr int64_t kByteBudget = 4ll << 20;
 
   private:
     struct Entry {
@@ -59,14 +65,19 @@ class TextCache {
     };
     struct GlyphEntry {
         SDL_Texture* texture = nullptr;
+        int64_t bytes = 0;
         int64_t lastUsed = 0;
     };
+    void DropComposite(Entry& e);
+    void DropGlyph(GlyphEntry& e);
+    void TrimToBudget();
 
     SDL_Renderer* renderer_;
     std::unordered_map<int, Entry> composites_;  // by the Text's instance id
     std::unordered_map<GlyphKey, GlyphEntry, GlyphHash> glyphs_;
     int64_t frame_ = 0;
     int composed_ = 0;
+    int64_t bytes_ = 0;
 };
 
 }  // namespace engine::render

@@ -14,6 +14,10 @@ namespace {
 
 constexpr int64_t kEvictAfterFrames = 180;
 
+int64_t BytesOf(const CachedTexture& t) {
+    return static_cast<int64_t>(t.width) * t.height * 4;
+}
+
 struct IntRect {
     int x, y, w, h;
 };
@@ -134,9 +138,10 @@ CachedTexture TextureCache::Radial(const Sprite& sprite, int width, int height, 
     if (white) Whiten(pixels);
     CutSector(pixels, width, height, fill);
     spent_ += static_cast<int64_t>(r.w) * r.h + static_cast<int64_t>(width) * height;
-    if (e.entry.texture) SDL_DestroyTexture(e.entry.texture.texture);
+    if (e.entry.texture) Drop(e.entry.texture);
     e.fill = fill;
     e.entry.texture = CachedTexture{UploadTexture(renderer_, pixels.data(), width, height), width, height};
+    if (e.entry.texture) bytes_ += BytesOf(e.entry.texture);
     return e.entry.texture;
 }
 
@@ -196,7 +201,10 @@ CachedTexture TextureCache::Make(const Texture& t, SpriteBorder border, const Ke
     }
     if (key.white) Whiten(pixels);
     CachedTexture made{UploadTexture(renderer_, pixels.data(), w, h), w, h};
-    if (made) entries_[key] = Entry{made, frame_};
+    if (made) {
+        entries_[key] = Entry{made, frame_};
+        bytes_ += BytesOf(made);
+    }
     return made;
 }
 
@@ -205,11 +213,18 @@ void TextureCache::BeginFrame() {
     spent_ = 0;
 }
 
+void TextureCache::Drop(CachedTexture& texture) {
+    bytes_ -= BytesOf(texture);
+    SDL_DestroyTexture(texture.texture);
+    texture = {};
+}
+
 void TextureCache::EndFrame() {
+    if (bytes_ > kByteBudget) TrimToBudget();
     if (frame_ % 60 != 0) return;
     for (auto it = radials_.begin(); it != radials_.end();) {
         if (frame_ - it->second.entry.lastUsed > kEvictAfterFrames) {
-            SDL_DestroyTexture(it->second.entry.texture.texture);
+            Drop(it->second.entry.texture);
             it = radials_.erase(it);
         } else {
             ++it;
@@ -217,8 +232,30 @@ void TextureCache::EndFrame() {
     }
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
-            SDL_DestroyTexture(it->second.texture.texture);
+            Drop(it->second.texture);
             it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::TrimToBudget() {
+    // Oldest use first; what this frame drew stays.
+    std::vector<std::pair<int64_t, const Key*>> byUse;
+    for (const auto& [key, e] : entries_)
+        if (e.lastUsed < frame_) byUse.emplace_back(e.lastUsed, &key);
+    std::sort(byUse.begin(), byUse.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [lastUsed, key] : byUse) {
+        if (bytes_ <= kByteBudget) break;
+        auto it = entries_.find(*key);
+        Drop(it->second.texture);
+        entries_.erase(it);
+    }
+    for (auto it = radials_.begin(); it != radials_.end() && bytes_ > kByteBudget;) {
+        if (it->second.entry.lastUsed < frame_) {
+            Drop(it->second.entry.texture);
+            it = radials_.erase(it);
         } else {
             ++it;
         }

@@ -3,7 +3,8 @@
 // The software renderer scales on every draw, which costs about ten times a plain blit, so a sprite is
 // resampled once per size and then copied 1:1. Resampling is budgeted per frame: past the budget
 // (sizes changing every frame, as in a scale tween) a draw falls back to scaling the sprite's own-size
-// copy. Entries unused for a while are dropped.
+// copy. Entries unused for a while are dropped, and past a byte budget the least recently used go
+// first, so scrolling through hundreds of icons keeps memory flat.
 
 #include <SDL.h>
 
@@ -60,11 +61,15 @@ class TextureCache {
 
     void BeginFrame();
     void EndFrame();
-    size_t size() const { return entries_.size(); }
+    size_t size() const { return entries_.size() + radials_.size(); }
+    // Pixel bytes of every texture kept.
+    int64_t bytes() const { return bytes_; }
     int64_t resampledThisFrame() const { return spent_; }
 
     // Source pixels plus destination pixels a frame may resample.
     static constexpr int64_t kFrameBudget = 4'000'000;
+    // Pixel bytes kept past a frame; textures used in the frame are never dropped for it.
+    static constexpr int64_t kByteBudget = 16ll << 20;
 
   private:
     struct Key {
@@ -85,6 +90,8 @@ class TextureCache {
     };
     CachedTexture Find(const Key& key);
     CachedTexture Make(const Texture& texture, SpriteBorder border, const Key& key);
+    void Drop(CachedTexture& texture);
+    void TrimToBudget();
 
     SDL_Renderer* renderer_;
     struct RadialEntry {
@@ -95,6 +102,7 @@ class TextureCache {
     std::unordered_map<Key, RadialEntry, KeyHash> radials_;
     int64_t frame_ = 0;
     int64_t spent_ = 0;
+    int64_t bytes_ = 0;
 };
 
 }  // namespace engine::render

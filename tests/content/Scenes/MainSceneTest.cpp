@@ -8,6 +8,7 @@
 #include "content/ContentRegistry.h"
 #include "content/Support/SceneShot.h"
 #include "content/Templates/ElementTemplates.h"
+#include "content/Templates/SpriteShapes.h"
 #include "engine/core/Resources.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/play/PlayDriver.h"
@@ -121,6 +122,21 @@ TEST_F(MainSceneTest, AScriptedMergeShowsTheBoardThePiecesAndTheReveal) {
     EXPECT_EQ(name->sceneObject()->GetComponent<Text>()->text(), "Steam");
     EXPECT_GT(Count(name, Color::Hex(0x2b1d1f), 0.15f, 0.01f, 0.05f), 40)
         << "the name is drawn in the text colour";
+}
+
+// The UI's own sprites cost milliseconds each to draw: once the scene is up, pieces, cards and the
+// reveal popup only reuse them.
+TEST_F(MainSceneTest, AMergeWithItsRevealDrawsNoSprite) {
+    Play("wait 0.3\n");
+    const int drawn = content::SpriteShapes::DrawnCount();
+    const std::string card = "MainScene/Canvas/Tray/UnlockedElementList/Container/UnlockedPage/ElementCard";
+    Play("drag-to " + card + "[0] 150 700 0.4\n" + "drag-to " + card +
+         "[1] 360 800 0.4\n"
+         "wait 0.3\n"
+         "drag-to MainScene/Canvas/Board/ElementEntity[1] 150 700 0.4\n"
+         "wait 1.2\n");
+    EXPECT_EQ(PlayHooks::Get().OpenPopups(), 1) << "the reveal is open";
+    EXPECT_EQ(content::SpriteShapes::DrawnCount(), drawn);
 }
 
 }  // namespace

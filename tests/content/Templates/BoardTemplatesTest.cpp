@@ -13,6 +13,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/store/SaveStore.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/FadeGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -69,7 +71,14 @@ TEST_F(BoardTemplatesTest, ThePieceShowsItsElementOnItsTileWithAHiddenGlow) {
     EXPECT_TRUE(piece->withBackground);
     piece->SetID(5);
     ASSERT_NE(piece->icon->sprite(), nullptr) << "the generated icon of Steam";
-    EXPECT_EQ(piece->icon->sprite(), ElementsSO::Instance().GetIconById(5)->sprite);
+    // A copy at the size the piece draws it, not the full art.
+    const engine::Texture& shown = *piece->icon->sprite()->texture();
+    const engine::Texture& art = *ElementsSO::Instance().GetIconById(5)->sprite->texture();
+    const float drawn = piece->icon->rectTransform()->rect().width * piece->icon->canvas()->scaleFactor();
+    EXPECT_LT(shown.width(), art.width());
+    EXPECT_GE(static_cast<float>(shown.width()), drawn);
+    EXPECT_EQ(piece->icon->sprite(), ElementsSO::Instance().GetIconById(5, static_cast<int>(drawn))->sprite)
+        << "every piece of Steam shares one copy";
     EXPECT_EQ(piece->background->sprite(), ElementsSO::Instance().GetBackgroundById(5)->sprite);
     EXPECT_TRUE(piece->background->raycastTarget()) << "the board picks pieces by their tile";
 }

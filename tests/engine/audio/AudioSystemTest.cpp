@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -19,7 +20,7 @@ namespace {
 
 using Row = std::tuple<std::string, std::string, float, bool>;  // name, clip, value, flag
 
-std::vector<Row> Rows(const std::vector<AudioEvent>& events) {
+std::vector<Row> Rows(const std::deque<AudioEvent>& events) {
     std::vector<Row> rows;
     for (const auto& e : events) rows.emplace_back(e.name, e.clip, e.value, e.flag);
     return rows;

@@ -352,6 +352,22 @@ TEST_F(RenderTest, UnchangedFramesReuseTheirTextures) {
     EXPECT_EQ(second.drawCalls, 11);
 }
 
+// Paging through many pictures: the cache drops the least recently used past its byte budget (16 MB)
+// instead of keeping every copy for its three seconds.
+TEST_F(RenderTest, CachedTexturesStayWithinTheirByteBudget) {
+    Image* img = scene.AddImage("Picture", RectDef{.sizeDelta = {1000, 1000}});
+    int64_t largest = 0;
+    for (int i = 0; i < 40; ++i) {
+        img->SetSprite(FramedSprite(1024 + i, 8, Color::Hex(0x111111), Color::Hex(0xeeeeee)));
+        Draw();
+        largest = std::max(largest, target.renderer().stats().cachedBytes);
+    }
+    RenderStats stats = target.renderer().stats();
+    EXPECT_LT(stats.cachedTextures, 40u);
+    EXPECT_GT(stats.cachedBytes, 0);
+    EXPECT_LE(largest, int64_t{16} << 20);
+}
+
 TEST(TextureTest, ScaledCopyAveragesWithoutDarkFringes) {
     Texture t(4, 4, Color::Clear());
     for (int y = 0; y < 4; ++y)

@@ -188,24 +188,31 @@ bool ElementsSO::TryGetIdWithName(const std::string& name, int& id) const {
     return found != nullptr;
 }
 
-std::shared_ptr<ElementImage> ElementsSO::GetIconById(int id) {
-    auto [it, isNew] = iconCachedDict_.try_emplace(id);
-    if (isNew) it->second = ElementArt::LoadImage(fmt::format("Icons/{}", id));
-    return it->second;
+std::shared_ptr<ElementImage> ElementsSO::GetIconById(int id, int drawnPixels) {
+    return iconCache_.Get(fmt::format("Icons/{}", id), drawnPixels);
+}
+
+void ElementsSO::PrefetchIconById(int id, int drawnPixels) {
+    iconCache_.Prefetch(fmt::format("Icons/{}", id), drawnPixels);
 }
 
 std::shared_ptr<ElementImage> ElementsSO::GetBackgroundById(int id) {
-    auto [it, isNew] = backgroundCachedDict_.try_emplace(id);
-    if (isNew) {
-        const std::string* name = asset_.elementBgDict.Find(id);
-        it->second = ElementArt::LoadImage("ElementBackgrounds/" +
-                                           (name ? *name : std::string(BackGroundDefaultName)));
-    }
-    return it->second;
+    const std::string* name = asset_.elementBgDict.Find(id);
+    return backgroundCache_.Get("ElementBackgrounds/" + (name ? *name : std::string(BackGroundDefaultName)));
 }
 
+namespace {
+std::string NameSoundOf(int id) {
+    return fmt::format("SoundElementNames/{}-gen", id);
+}
+}  // namespace
+
 std::shared_ptr<engine::AudioClip> ElementsSO::GetNameSoundById(int id) const {
-    return ElementArt::LoadClip(fmt::format("SoundElementNames/{}-gen", id));
+    return ElementArt::LoadClip(NameSoundOf(id));
+}
+
+ElementArt::PendingClip ElementsSO::GetNameSoundByIdAsync(int id) const {
+    return ElementArt::LoadClipAsync(NameSoundOf(id));
 }
 
 std::string ElementsSO::GetDescriptionById(int id) const {

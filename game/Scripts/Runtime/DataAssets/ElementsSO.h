@@ -28,6 +28,7 @@
 #include "game/Scripts/Runtime/DataAssets/ElementArt.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsAsset.h"
 #include "game/Scripts/Runtime/DataAssets/HiddenElementIndex.h"
+#include "game/Scripts/Runtime/DataAssets/ImageCache.h"
 #include "game/Scripts/Runtime/DataAssets/OrderedDictionary.h"
 
 namespace Tolvarin::Runtime::DataAssets {
@@ -98,12 +99,17 @@ class ElementsSO {
     std::optional<std::string> GetNameById(int id) const;
     // False, and id -1, for an unknown name.
     bool TryGetIdWithName(const std::string& name, int& id) const;
-    // "Icons/{id}", loaded once: a missing icon stays missing for the run.
-    std::shared_ptr<ElementImage> GetIconById(int id);
-    // "ElementBackgrounds/" + the element's background name (or the default), loaded once.
+    // "Icons/{id}", kept within the icon cache's budget, at about `drawnPixels` (its largest side on
+    // screen; 0: the file's size). A missing icon stays missing for the run.
+    std::shared_ptr<ElementImage> GetIconById(int id, int drawnPixels = 0);
+    // Starts decoding the icon ahead on a worker thread (ImageCache::Prefetch).
+    void PrefetchIconById(int id, int drawnPixels);
+    // "ElementBackgrounds/" + the element's background name (or the default), kept like the icons.
     std::shared_ptr<ElementImage> GetBackgroundById(int id);
-    // "SoundElementNames/{id}-gen", looked up on every call.
+    // "SoundElementNames/{id}-gen", decoded on every call (not kept).
     std::shared_ptr<engine::AudioClip> GetNameSoundById(int id) const;
+    // The same, decoded on a worker thread (ElementArt::LoadClipAsync).
+    ElementArt::PendingClip GetNameSoundByIdAsync(int id) const;
     // The authored description, or "<name> belongs to <category> category".
     std::string GetDescriptionById(int id) const;
     // The first category, in display order, that holds the id; empty when none does.
@@ -144,8 +150,8 @@ class ElementsSO {
 
     std::vector<int> unlockedIds_;
     std::unordered_set<int> unlockedSet_;
-    std::unordered_map<int, std::shared_ptr<ElementImage>> iconCachedDict_;
-    std::unordered_map<int, std::shared_ptr<ElementImage>> backgroundCachedDict_;
+    ImageCache iconCache_;
+    ImageCache backgroundCache_;  // by background name: the elements share a handful
     engine::Event<int> OnUnlockElementCallback;
 };
 

@@ -11,6 +11,7 @@
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
 #include "game/Scripts/Runtime/UI/Board/BoardNeighbours.h"
 #include "game/Scripts/Runtime/UI/Board/BoardPieces.h"
+#include "game/Scripts/Runtime/UI/Board/ElementArtView.h"
 #include "game/Scripts/Runtime/UI/Board/ElementEntity.h"
 #include "game/Scripts/Runtime/UI/Board/IMergeBoard.h"
 #include "game/Scripts/Runtime/UI/Board/MergeResultFX.h"
@@ -112,6 +113,18 @@ bool BoardMerge::TryMergeElement(ElementEntity* mergeTarget, ElementEntity* root
     board.Pieces().ReturnPool(mergeTarget);
     board.Pieces().ReturnPool(root);
     return true;
+}
+
+void BoardMerge::PrefetchResultsOf(const ElementEntity& held) const {
+    const ElementsSO& catalogue = ElementsSO::Instance();
+    for (const auto& ref : board.Pieces().OnBoard()) {
+        const ElementEntity* piece = ref.Get();
+        const DataAssets::IdSet* found = nullptr;
+        if (!piece || piece == &held || !catalogue.CanMerge(found, {piece->Id(), held.Id()}) || !found)
+            continue;
+        for (int id : *found)
+            if (!IsUnlocked(id)) ElementArtView::PrefetchIcon(held.icon.Get(), id);
+    }
 }
 
 void BoardMerge::OnUnlockedElement(int id) {

@@ -38,6 +38,9 @@ class BoardMerge {
 
     // `root` was dropped on `mergeTarget`; true when it made something new (both pieces are gone).
     bool TryMergeElement(ElementEntity* mergeTarget, ElementEntity* root);
+    // `held` was picked up: the icons of the new elements it makes with the pieces on the board start
+    // decoding on a worker thread, so the drop that discovers one does not wait for it.
+    void PrefetchResultsOf(const ElementEntity& held) const;
     // The catalogue's unlock listener: queues the reveal, then the final-element and rating checks.
     void OnUnlockedElement(int id);
     void CheckFinalElement(int id);

@@ -11,6 +11,8 @@ namespace Tolvarin::Runtime::UI {
 class ElementArtView {
   public:
     static void ShowIcon(engine::Image* image, int id);
+    // Starts decoding icon `id` ahead, at the size `like` is drawn, for an image of that size soon.
+    static void PrefetchIcon(const engine::Image* like, int id);
     static void ShowBackground(engine::Image* image, int id);
 };
 

@@ -186,6 +186,7 @@ void MainSceneUIController::SetTarget(ElementEntity* newTarget) {
     if (newTarget) {
         newTarget->SelectState(true);
         PlayHaptic();
+        merge.PrefetchResultsOf(*newTarget);
     }
 }
 

@@ -91,6 +91,7 @@ class MainSceneUIController : public engine::Component, public IMergeBoard {
     bool TryMergeElement(ElementEntity* mergeTarget, ElementEntity* root) {
         return merge.TryMergeElement(mergeTarget, root);
     }
+    void PrefetchResultsOf(const ElementEntity& held) const { merge.PrefetchResultsOf(held); }
     bool TryHint() { return merge.TryHint(); }
     void HintByRecipe(const std::vector<int>& recipe, ElementHightlightType type) {
         merge.HintByRecipe(recipe, type);

@@ -30,8 +30,15 @@ void NewElementPopupEvent::OnEnable() {
     if (auto* stamp = stampMask.Get()) stamp->SetActive(false);
 }
 
+void NewElementPopupEvent::SetNameSound(std::shared_ptr<engine::AudioClip> clip) {
+    std::promise<std::shared_ptr<engine::AudioClip>> ready;
+    ready.set_value(std::move(clip));
+    nameSound = ready.get_future().share();
+}
+
 void NewElementPopupEvent::OnPlaySound() {
-    if (nameSound && soundHandler) soundHandler->PlaySFXByPublicSource(nameSound, 3.0f);
+    std::shared_ptr<engine::AudioClip> clip = nameSound.valid() ? nameSound.get() : nullptr;
+    if (clip && soundHandler) soundHandler->PlaySFXByPublicSource(clip, 3.0f);
 }
 
 void NewElementPopupEvent::OnShowTapHand() {

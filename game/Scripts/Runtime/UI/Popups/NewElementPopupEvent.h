@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/canvas/Text.h"
+#include "game/Scripts/Runtime/DataAssets/ElementArt.h"
 
 namespace Tolvarin::Core::Interfaces {
 class ISoundHandler;
@@ -27,7 +28,9 @@ class NewElementPopupEvent : public engine::Component {
     engine::Ref<engine::Text> stampContent;
     engine::Ref<engine::SceneObject> tapHand;
 
-    void SetNameSound(std::shared_ptr<engine::AudioClip> clip) { nameSound = std::move(clip); }
+    void SetNameSound(std::shared_ptr<engine::AudioClip> clip);
+    // A name still being decoded: the animation takes it when it speaks (waiting only if it is late).
+    void SetNameSound(DataAssets::ElementArt::PendingClip clip) { nameSound = std::move(clip); }
     void SetStampCount(int count) { stampCount = count; }
 
     // The spoken name, three times louder than the effects; nothing without a clip.
@@ -44,7 +47,7 @@ class NewElementPopupEvent : public engine::Component {
   private:
     void OnAnimationEvent(const std::string& name);
 
-    std::shared_ptr<engine::AudioClip> nameSound;
+    DataAssets::ElementArt::PendingClip nameSound;
     int stampCount = 0;
     Core::Interfaces::ISoundHandler* soundHandler = nullptr;  // a run-long global service
     engine::ScopedSubscription animationEvents;

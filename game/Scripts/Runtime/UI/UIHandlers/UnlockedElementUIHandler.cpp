@@ -50,7 +50,7 @@ engine::Routine UnlockedElementUIHandler::ShowElement(int elementId, int count) 
     sceneObject()->SetActive(true);
     if (engine::FadeGroup* body = popup.Get()) body->sceneObject()->SetActive(true);
     if (NewElementPopupEvent* events = PopupEvent()) {
-        events->SetNameSound(ElementsSO::Instance().GetNameSoundById(elementId));
+        events->SetNameSound(ElementsSO::Instance().GetNameSoundByIdAsync(elementId));
         events->SetStampCount(count);
     }
     if (soundHandler) soundHandler->PlaySFXByPublicSource("NewElementSFX", 1.0f);
