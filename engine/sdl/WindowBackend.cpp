@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <string_view>
+
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -16,6 +19,39 @@ namespace {
 
 // Pacing when nothing else holds the frame rate back (no vsync, no target set).
 constexpr int kFallbackFrameRate = 60;
+
+// Whether `renderer` draws through a CPU rasteriser posing as OpenGL (Mesa's llvmpipe or softpipe, as on
+// a machine without a GPU or under Xvfb). Such a driver draws our 2D frames no faster than SDL's own
+// software renderer but brings its shader compiler and heap, about 100 MB more resident memory.
+bool DrawsThroughSoftwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    if (std::string_view(info.name).find("opengl") == std::string_view::npos) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string_view text(reinterpret_cast<const char*>(name));
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (text.find(cpu) != std::string_view::npos) return true;
+    return false;
+}
+
+// Whether the machine has no GPU device at all (Linux's DRM nodes), so any OpenGL would be a CPU
+// rasteriser. Decided before OpenGL is loaded: once loaded, its libraries stay for the whole run.
+bool HasNoGpuDevice() {
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("renderD") || name.starts_with("card")) return false;
+    }
+    return true;
+#else
+    return false;
+#endif
+}
 
 }  // namespace
 
@@ -32,23 +68,7 @@ bool WindowBackend::Open() {
         return false;
     }
     videoStarted_ = true;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                   (def_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    window_ = SDL_CreateWindow(def_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def_.width,
-                               def_.height, flags);
-    if (!window_) {
-        Log::Error("Window: cannot open a window: {}", SDL_GetError());
-        Close();
-        return false;
-    }
-    sdl_ = SDL_CreateRenderer(window_, -1,
-                              SDL_RENDERER_ACCELERATED | (def_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
-    if (!sdl_) {
-        Log::Info("Window: no hardware renderer ({}); drawing in software", SDL_GetError());
-        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!sdl_) {
-        Log::Error("Window: cannot make a renderer: {}", SDL_GetError());
+    if (!OpenWindowAndRenderer()) {
         Close();
         return false;
     }
@@ -60,6 +80,44 @@ bool WindowBackend::Open() {
     SyncScreen();
     engine_.GetSystem<RenderSystem>().Attach(renderer_.get(), /*everyFrame=*/true);
     return true;
+}
+
+bool WindowBackend::OpenWindowAndRenderer() {
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (def_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow(def_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def_.width,
+                               def_.height, flags);
+    if (!window_) {
+        Log::Error("Window: cannot open a window: {}", SDL_GetError());
+        return false;
+    }
+    // A driver the player chose (SDL_RENDER_DRIVER) is kept whatever it is.
+    const bool driverChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    bool software = !driverChosen && HasNoGpuDevice();
+    if (software) {
+        Log::Info("Window: no GPU here; drawing with SDL's software renderer");
+    } else {
+        sdl_ = SDL_CreateRenderer(window_, -1,
+                                  SDL_RENDERER_ACCELERATED | (def_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (!sdl_) {
+            Log::Info("Window: no hardware renderer ({}); drawing in software", SDL_GetError());
+            software = true;
+        } else if (!driverChosen && DrawsThroughSoftwareOpenGl(sdl_)) {
+            // A GPU machine whose display offers only a CPU OpenGL (a virtual display): SDL's software
+            // renderer is the faster of the two.
+            Log::Info("Window: OpenGL is a CPU rasteriser here; drawing with SDL's software renderer");
+            SDL_DestroyRenderer(sdl_);
+            sdl_ = nullptr;
+            software = true;
+        }
+    }
+    if (software) {
+        // It draws into the window's surface, which must not be backed by OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdl_) Log::Error("Window: cannot make a renderer: {}", SDL_GetError());
+    return sdl_ != nullptr;
 }
 
 void WindowBackend::Close() {

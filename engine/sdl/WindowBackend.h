@@ -59,6 +59,8 @@ class WindowBackend {
     const std::string& rendererName() const { return rendererName_; }
 
   private:
+    // The window and its renderer: hardware when there is a GPU, SDL's software renderer otherwise.
+    bool OpenWindowAndRenderer();
     void HandleEvent(const SDL_Event& e);
     void HandlePointerEvent(const SDL_Event& e);
     void SyncScreen();
