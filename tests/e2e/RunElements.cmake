@@ -5,12 +5,16 @@
 #   -D EXPECT_EXIT=<code, default 0>  -D EXPECT_OUTPUT=<regular expression>
 #   -D LAUNCHER=<program and arguments before elements, separated by |> (xvfb-run for the window)
 #   -D KEEP_DATA=1            run on the data folder as an earlier run left it (a relaunch)
+#   -D SEED_DIR=<folder>      files copied into the fresh data folder first (settings files)
 #   -D EXPECT_FILE=<file in the data folder> -D EXPECT_FILE_REGEX=<pattern its text, blanks removed,
 #                             must contain>
 if(NOT KEEP_DATA)
   file(REMOVE_RECURSE "${DATA_DIR}")
 endif()
 file(MAKE_DIRECTORY "${DATA_DIR}")
+if(DEFINED SEED_DIR AND NOT KEEP_DATA)
+  file(COPY "${SEED_DIR}/" DESTINATION "${DATA_DIR}")
+endif()
 string(REPLACE "|" ";" args "${ARGS}")
 string(REPLACE "|" ";" launcher "${LAUNCHER}")
 if(NOT DEFINED EXPECT_EXIT)
