@@ -35,13 +35,16 @@ class AdvertLayerTest : public AnalyticsTest {
         auto* veil = engine::SceneObject::Create("LoadingAdPopup", canvasObject->transform());
         veil->SetActive(false);
         canvas->_loadingAdPopup = veil;
-        canvas->_notifyTextTemplate = engine::Template("Notice", [](engine::Transform* parent, const std::string& name) {
-            auto* rect = engine::RectTransform::Create(name, parent, engine::RectDef{.anchoredPosition = {0, -300}});
-            rect->sceneObject()->SetActive(false);
-            auto* notice = rect->sceneObject()->AddComponent<Utils::FloatingAndFadeOutText>();
-            notice->_text = engine::RectTransform::Create("Text", rect)->sceneObject()->AddComponent<engine::Text>();
-            return rect->sceneObject();
-        });
+        canvas->_notifyTextTemplate =
+            engine::Template("Notice", [](engine::Transform* parent, const std::string& name) {
+                auto* rect = engine::RectTransform::Create(name, parent,
+                                                           engine::RectDef{.anchoredPosition = {0, -300}});
+                rect->sceneObject()->SetActive(false);
+                auto* notice = rect->sceneObject()->AddComponent<Utils::FloatingAndFadeOutText>();
+                notice->_text =
+                    engine::RectTransform::Create("Text", rect)->sceneObject()->AddComponent<engine::Text>();
+                return rect->sceneObject();
+            });
         ads->_utilityCanvas = canvas;
         return ads;
     }

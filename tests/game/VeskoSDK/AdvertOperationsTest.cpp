@@ -70,7 +70,8 @@ TEST_F(AdvertOperationsTest, GuardAndCappingFollowTheInGameClockThroughPauses) {
     EXPECT_FALSE(ads->CanShowInterAds());
     const size_t sent = Events().size();
     int failed = 0;
-    ads->ShowInterstitial({}, [&] { ++failed; }, "Tea Break", false);
+    ads->ShowInterstitial(
+        {}, [&] { ++failed; }, "Tea Break", false);
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(Events().size(), sent);
     Remote().inter_ad_on = true;
@@ -99,7 +100,8 @@ TEST_F(AdvertOperationsTest, GuardAndCappingFollowTheInGameClockThroughPauses) {
     EXPECT_FLOAT_EQ(ads->lastTimeShowInterAd(), capped);
     EXPECT_FLOAT_EQ(ads->lastTimeShowFullScreenAd(), ads->timerInGame());
     int refused = 0;
-    ads->ShowInterstitial({}, [&] { ++refused; }, "Tea Break", false);
+    ads->ShowInterstitial(
+        {}, [&] { ++refused; }, "Tea Break", false);
     EXPECT_EQ(refused, 1) << "within the guard";
 }
 
@@ -109,13 +111,15 @@ TEST_F(AdvertOperationsTest, FailedLoadsWaitTwoToThirtyTwoSecondsAndASuccessStar
     std::vector<float> loads;
     // The first load ran at initialisation, before this subscription.
     loads.push_back(0);
-    auto sub = ads->mainAdMediation()->OnInterLoadRequest.Subscribe([&] { loads.push_back(engine::Time::time()); });
+    auto sub =
+        ads->mainAdMediation()->OnInterLoadRequest.Subscribe([&] { loads.push_back(engine::Time::time()); });
     const float first = engine::Time::time();
     RunUntil([&] { return ads->IsInterstitialReady(); }, 60 * 120);
     ASSERT_EQ(loads.size(), 7u);
     std::vector<int> gaps;
     loads[0] = first;
-    for (size_t i = 1; i < loads.size(); ++i) gaps.push_back(static_cast<int>(loads[i] - loads[i - 1] + 0.5f));
+    for (size_t i = 1; i < loads.size(); ++i)
+        gaps.push_back(static_cast<int>(loads[i] - loads[i - 1] + 0.5f));
     EXPECT_EQ(gaps, (std::vector<int>{2, 4, 8, 16, 32, 32}));
 
     // Ready: a load does not ask the SDK again.
@@ -148,8 +152,12 @@ TEST_F(AdvertOperationsTest, AnInterstitialRunsItsFunnelAndEndsInItsSuccessConti
     const size_t from = Events().size();
     std::vector<std::string> trace;
     bool veilWhenShown = false;
-    ads->ShowInterstitial([&] { trace.push_back(std::string("success veil=") + (canvas->IsAdLoadingPopupShowing() ? "on" : "off")); },
-                          [&] { trace.push_back("fail"); }, "Tea Break", false);
+    ads->ShowInterstitial(
+        [&] {
+            trace.push_back(std::string("success veil=") +
+                            (canvas->IsAdLoadingPopupShowing() ? "on" : "off"));
+        },
+        [&] { trace.push_back("fail"); }, "Tea Break", false);
     veilWhenShown = canvas->IsAdLoadingPopupShowing();
     EXPECT_TRUE(veilWhenShown);
     RunUntil([&] { return sdk().IsFullScreenAdShowing(); });
@@ -160,18 +168,18 @@ TEST_F(AdvertOperationsTest, AnInterstitialRunsItsFunnelAndEndsInItsSuccessConti
     Frames(60);
     EXPECT_EQ(EventNames(from),
               (std::vector<std::string>{"inters_call_show", "inters_passed_capping_time", "inters_available",
-                                        "inters_displayed", "ad_impression", "inters_completed", "inters_request",
-                                        "inters_request_success"}));
+                                        "inters_displayed", "ad_impression", "inters_completed",
+                                        "inters_request", "inters_request_success"}));
     auto events = Events();
     EXPECT_EQ(events[from + 2].parameters, Texts({{"connection", "online"},
                                                   {"location", "Tea Break"},
                                                   {"accumulated_count", "1"},
                                                   {"mediation", "applovin"}}));
-    EXPECT_EQ(events[from + 6].parameters[2].value, Text("2"))
-        << "the second request";
+    EXPECT_EQ(events[from + 6].parameters[2].value, Text("2")) << "the second request";
     auto attribution = AttributionNames();
     EXPECT_EQ(std::vector<std::string>(attribution.end() - 3, attribution.end()),
-              (std::vector<std::string>{"af_inter_logicgame", "af_inter_successfullyloaded", "af_inter_displayed"}));
+              (std::vector<std::string>{"af_inter_logicgame", "af_inter_successfullyloaded",
+                                        "af_inter_displayed"}));
     EXPECT_EQ(trace.size(), 1u) << "exactly once";
 }
 
@@ -198,10 +206,12 @@ TEST_F(AdvertOperationsTest, AnInterstitialNotReadySchedulesOneReload) {
     Seconds(3);  // the failure's own reload after 2 s
     EXPECT_EQ(loads, 1);
     int fail = 0;
-    ads->ShowInterstitial({}, [&] { ++fail; }, "Tea Break", false);
+    ads->ShowInterstitial(
+        {}, [&] { ++fail; }, "Tea Break", false);
     EXPECT_EQ(fail, 1);
     EXPECT_EQ(EventNames().back(), "inters_show_notready");
-    ads->ShowInterstitial({}, [&] { ++fail; }, "Tea Break", false);
+    ads->ShowInterstitial(
+        {}, [&] { ++fail; }, "Tea Break", false);
     EXPECT_EQ(fail, 2);
     Seconds(4.1f);
     EXPECT_EQ(loads, 2) << "one reload for both requests, after 4 s";
@@ -215,7 +225,8 @@ struct RewardCase {
     std::vector<std::string> funnel;  // after "rewarded_call_show"
 };
 
-class RewardedLifecycleTest : public AdvertOperationsTest, public ::testing::WithParamInterface<RewardCase> {};
+class RewardedLifecycleTest : public AdvertOperationsTest,
+                              public ::testing::WithParamInterface<RewardCase> {};
 
 TEST_P(RewardedLifecycleTest, EndsInTheContinuationOfItsOutcome) {
     const RewardCase& c = GetParam();
@@ -260,13 +271,29 @@ TEST_P(RewardedLifecycleTest, EndsInTheContinuationOfItsOutcome) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, RewardedLifecycleTest,
     ::testing::Values(
-        RewardCase{"Earned", R"({"duration_s": 2})", false, 1, 0,
+        RewardCase{"Earned",
+                   R"({"duration_s": 2})",
+                   false,
+                   1,
+                   0,
                    {"rewarded_available", "rewarded_ad_displayed", "ad_impression", "rewarded_ad_completed"}},
-        RewardCase{"EarnedAfterClose", R"({"duration_s": 2, "reward": "after_close"})", false, 1, 0,
+        RewardCase{"EarnedAfterClose",
+                   R"({"duration_s": 2, "reward": "after_close"})",
+                   false,
+                   1,
+                   0,
                    {"rewarded_available", "rewarded_ad_displayed", "ad_impression", "rewarded_ad_completed"}},
-        RewardCase{"ClosedEarly", R"({"duration_s": 5})", true, 0, 0,
+        RewardCase{"ClosedEarly",
+                   R"({"duration_s": 5})",
+                   true,
+                   0,
+                   0,
                    {"rewarded_available", "rewarded_ad_displayed", "ad_impression"}},
-        RewardCase{"FailsToDisplay", R"({"display_script": ["fail"]})", false, 0, 1,
+        RewardCase{"FailsToDisplay",
+                   R"({"display_script": ["fail"]})",
+                   false,
+                   0,
+                   1,
                    {"rewarded_available", "rewarded_show_failed"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -316,12 +343,14 @@ TEST_F(AdvertOperationsTest, CallbacksFromTheSdksThreadReachTheManagerOnTheMainT
     auto b = service->OnInterAdClose.Subscribe(record);
     auto c = service->OnAdPaid.Subscribe([&](auto) { record(); });
     bool successOnMain = false;
-    ads->ShowInterstitial([&] { successOnMain = engine::MainThread::IsMainThread(); }, {}, "Resume ads", true);
+    ads->ShowInterstitial([&] { successOnMain = engine::MainThread::IsMainThread(); }, {}, "Resume ads",
+                          true);
     Seconds(8);
     EXPECT_EQ(threads, (std::vector<std::string>{"main", "main", "main"}));
     EXPECT_TRUE(successOnMain);
     bool sawWorker = false;
-    for (const auto& r : sdk().recorder().Records("ad_displayed")) sawWorker = sawWorker || r.thread == "worker";
+    for (const auto& r : sdk().recorder().Records("ad_displayed"))
+        sawWorker = sawWorker || r.thread == "worker";
     EXPECT_TRUE(sawWorker) << "the SDK itself answered from its own thread";
 }
 

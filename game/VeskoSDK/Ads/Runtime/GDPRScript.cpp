@@ -18,9 +18,8 @@ platform::consent::ConsentRequestParameters GDPRScript::RequestParameters() cons
     platform::consent::ConsentRequestParameters parameters;
     parameters.tagForUnderAgeOfConsent = kTagForUnderAgeOfConsent;
     if (test) {
-        parameters.debugSettings =
-            platform::consent::ConsentDebugSettings{.debugGeography = kDebugGeography,
-                                                    .testDeviceHashedIds = testDeviceHashedIds};
+        parameters.debugSettings = platform::consent::ConsentDebugSettings{
+            .debugGeography = kDebugGeography, .testDeviceHashedIds = testDeviceHashedIds};
     }
     return parameters;
 }
@@ -29,14 +28,17 @@ void GDPRScript::CallGDPR() {
     // The mediation stand-in already delivers through the main thread and pauses the app under a
     // full-screen advert, so there are no SDK options to set here.
     engine::Ref<GDPRScript> self = this;
-    ConsentSdk::Current().RequestConsentInfoUpdate(RequestParameters(), [self](const std::optional<FormError>& error) {
-        if (auto* script = self.Get()) script->OnConsentInfoUpdated(error);
-    });
+    ConsentSdk::Current().RequestConsentInfoUpdate(RequestParameters(),
+                                                   [self](const std::optional<FormError>& error) {
+                                                       if (auto* script = self.Get())
+                                                           script->OnConsentInfoUpdated(error);
+                                                   });
 }
 
 void GDPRScript::OnConsentInfoUpdated(const std::optional<FormError>& consentError) {
     if (consentError) {
-        engine::Log::Error("Consent information update failed: {} {}", consentError->code, consentError->message);
+        engine::Log::Error("Consent information update failed: {} {}", consentError->code,
+                           consentError->message);
         InitADSNextFrame();
         return;
     }

@@ -22,7 +22,8 @@ class GDPRScript : public engine::Component {
     // Developer devices that the consent SDK treats as in the debug geography (may be empty).
     std::vector<std::string> testDeviceHashedIds;
 
-    static constexpr platform::consent::DebugGeography kDebugGeography = platform::consent::DebugGeography::EEA;
+    static constexpr platform::consent::DebugGeography kDebugGeography =
+        platform::consent::DebugGeography::EEA;
     static constexpr bool kTagForUnderAgeOfConsent = false;
 
     void CallGDPR();

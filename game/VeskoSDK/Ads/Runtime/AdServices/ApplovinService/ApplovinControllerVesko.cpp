@@ -36,8 +36,9 @@ void ApplovinControllerVesko::ReloadLater(void (ApplovinControllerVesko::*load)(
 }
 
 void ApplovinControllerVesko::Init() {
-    initSubscription_ = sdk_.onSdkInitialized.Subscribe(
-        [this](const platform::mediation::SdkConfiguration&) { OnMain([](auto& c) { c.OnSdkInitialized(); }); });
+    initSubscription_ = sdk_.onSdkInitialized.Subscribe([this](const platform::mediation::SdkConfiguration&) {
+        OnMain([](auto& c) { c.OnSdkInitialized(); });
+    });
     std::string id = _mmpService ? _mmpService->GetUserID() : std::string();
     if (!id.empty()) sdk_.SetUserId(id);
     sdk_.InitializeSdk();
