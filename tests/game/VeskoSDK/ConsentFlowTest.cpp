@@ -8,9 +8,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/VeskoSDK/AdvertLayerTestWorld.h"
 #include "game/VeskoSDK/Ads/Runtime/GDPRScript.h"
 #include "game/VeskoSDK/Ads/Runtime/Utils/ActionUtility.h"
+#include "game/VeskoSDK/AdvertLayerTestWorld.h"
 #include "platform/consent/ConsentSdk.h"
 #include "platform/mediation/MediationSdk.h"
 
@@ -22,9 +22,9 @@ namespace {
 
 struct ConsentCase {
     const char* name;
-    const char* consent;           // the simulation's consent entry
-    const char* answerOp;          // the record of the SDK's answer to the flow
-    bool freezes;                  // the scale goes to 0 until the form's answer
+    const char* consent;   // the simulation's consent entry
+    const char* answerOp;  // the record of the SDK's answer to the flow
+    bool freezes;          // the scale goes to 0 until the form's answer
     int minAnswerFrame;
     std::vector<std::string> errors;
 };
@@ -47,7 +47,8 @@ TEST_P(ConsentFlowTest, StartsTheAdvertLayerOneFrameAfterTheAnswer) {
         Frames(1);
         if (engine::Time::timeScale() == 0) ++frozen;
         if (frozen > 0 && thawFrame < 0 && engine::Time::timeScale() == 1) thawFrame = frame;
-        if (answerFrame < 0 && !ConsentSdk::Current().recorder().Records(c.answerOp).empty()) answerFrame = frame;
+        if (answerFrame < 0 && !ConsentSdk::Current().recorder().Records(c.answerOp).empty())
+            answerFrame = frame;
         if (ads->GdprSuccess()) initFrame = frame;
     }
     ASSERT_GT(answerFrame, 0);
@@ -76,11 +77,20 @@ TEST_P(ConsentFlowTest, StartsTheAdvertLayerOneFrameAfterTheAnswer) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, ConsentFlowTest,
     ::testing::Values(
-        ConsentCase{"UpdateFails", R"({"update": "failure"})", "update_done", false, 1,
+        ConsentCase{"UpdateFails",
+                    R"({"update": "failure"})",
+                    "update_done",
+                    false,
+                    1,
                     {"Consent information update failed: 1 The consent information could not be updated"}},
         ConsentCase{"NotRequired", R"({"required": false})", "form_done", false, 1, {}},
-        ConsentCase{"FormUpThreeSeconds", R"({"form": "consent", "answer_after_s": 3})", "form_done", true, 180, {}},
-        ConsentCase{"FormFails", R"({"form": "failure"})", "form_done", true, 1,
+        ConsentCase{
+            "FormUpThreeSeconds", R"({"form": "consent", "answer_after_s": 3})", "form_done", true, 180, {}},
+        ConsentCase{"FormFails",
+                    R"({"form": "failure"})",
+                    "form_done",
+                    true,
+                    1,
                     {"Consent form failed: 2 The consent form could not be loaded"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
