@@ -21,7 +21,8 @@ using namespace UIDemoStyle;
 namespace {
 
 Button* DemoButton(const char* name, Transform* parent, float y, const char* text) {
-    auto* rect = RectTransform::Create(name, parent, RectDef{.anchoredPosition = {0, y}, .sizeDelta = {720, 170}});
+    auto* rect =
+        RectTransform::Create(name, parent, RectDef{.anchoredPosition = {0, y}, .sizeDelta = {720, 170}});
     Rounded(rect, kAccent);
     auto* button = rect->sceneObject()->AddComponent<Button>();
     Label("Label", rect, RectDef::Stretch(),
@@ -41,15 +42,19 @@ void BuildAdDemoScene() {
     auto* canvas = RectTransform::Create("Canvas", nullptr);
     canvas->sceneObject()->AddComponent<Canvas>(CanvasDef{.referenceResolution = {1080, 1920}});
     Label("Title", canvas, RectDef{.anchoredPosition = {0, 640}, .sizeDelta = {960, 120}},
-          {.text = "<b>Adverts</b>", .fontSize = 84, .color = kTextLight, .alignment = TextAnchor::MiddleCenter});
+          {.text = "<b>Adverts</b>",
+           .fontSize = 84,
+           .color = kTextLight,
+           .alignment = TextAnchor::MiddleCenter});
     auto* controller = canvas->sceneObject()->AddComponent<AdDemoController>();
     controller->readiness =
         Label("Readiness", canvas, RectDef{.anchoredPosition = {0, 460}, .sizeDelta = {1000, 80}},
               {.fontSize = 44, .color = kTextMuted, .alignment = TextAnchor::MiddleCenter});
     controller->interstitialButton = DemoButton("Interstitial", canvas, 180, "Show interstitial");
     controller->rewardedButton = DemoButton("Rewarded", canvas, -60, "Show rewarded");
-    controller->outcome = Label("Outcome", canvas, RectDef{.anchoredPosition = {0, -300}, .sizeDelta = {1000, 80}},
-                                {.fontSize = 48, .color = kTextLight, .alignment = TextAnchor::MiddleCenter});
+    controller->outcome =
+        Label("Outcome", canvas, RectDef{.anchoredPosition = {0, -300}, .sizeDelta = {1000, 80}},
+              {.fontSize = 48, .color = kTextLight, .alignment = TextAnchor::MiddleCenter});
 }
 
 }  // namespace content

@@ -17,6 +17,20 @@ namespace {
 struct Statics {
     engine::Ref<AdManager> instance;
 };
+
+// The "mediation" parameter of the funnel events.
+std::string MediationName(AdManager::MediationType type) {
+    switch (type) {
+        case AdManager::MediationType::admob:
+            return "admob";
+        case AdManager::MediationType::applovin:
+            return "applovin";
+        case AdManager::MediationType::ironsource:
+            return "ironsource";
+    }
+    return "applovin";
+}
+
 }  // namespace
 
 engine::Ref<AdManager>& AdManager::instance() {
@@ -344,7 +358,7 @@ void AdManager::LogInterEvent(const std::string& eventName) {
         {ParameterName::connection, IsConnectToInternetString()},
         {ParameterName::location, _interPlacement},
         {ParameterName::accumulated_count, std::to_string(count)},
-        {ParameterName::mediation, "applovin"},
+        {ParameterName::mediation, MediationName(MediationType::applovin)},
     };
     if (_firebaseService) _firebaseService->LogEvent(eventName, parameters);
     AddAccumulatedCount(eventName);
@@ -359,7 +373,7 @@ void AdManager::LogRewardEvent(const std::string& eventName) {
         {ParameterName::connection, IsConnectToInternetString()},
         {ParameterName::location, _rewardPlacement},
         {ParameterName::accumulated_count, std::to_string(count)},
-        {ParameterName::mediation, "applovin"},
+        {ParameterName::mediation, MediationName(MediationType::applovin)},
         {ParameterName::reward, _reward},
     };
     if (_firebaseService) _firebaseService->LogEvent(eventName, parameters);

@@ -126,16 +126,23 @@ void ApplovinControllerVesko::SubscribeCallbacks() {
         on([](Self& c, const AdInfo& info) { c.RaisePaid(AdType::reward, info); })));
 }
 
-void ApplovinControllerVesko::LoadInterstitial() {
-    if (_config.interID.empty()) return;
-    engine::Log::Debug("Applovin Load Interstitial");
+void ApplovinControllerVesko::LoadFullScreen(
+    const std::string& unit, const char* name, bool (ApplovinControllerVesko::*isReady)(),
+    void (platform::mediation::MediationSdk::*load)(const std::string&), const engine::Event<>& loadRequest) {
+    if (unit.empty()) return;
+    engine::Log::Debug("Applovin Load {}", name);
     if (!sdk_.IsInitialized()) return;
-    if (IsInterstitialReady()) {
-        engine::Log::Debug("Applovin Load Interstitial - AdsIsReady - Not Load");
+    if ((this->*isReady)()) {
+        engine::Log::Debug("Applovin Load {} - AdsIsReady - Not Load", name);
         return;
     }
-    sdk_.LoadInterstitial(_config.interID);
-    OnInterLoadRequest();
+    (sdk_.*load)(unit);
+    loadRequest();
+}
+
+void ApplovinControllerVesko::LoadInterstitial() {
+    LoadFullScreen(_config.interID, "Interstitial", &ApplovinControllerVesko::IsInterstitialReady,
+                   &platform::mediation::MediationSdk::LoadInterstitial, OnInterLoadRequest);
 }
 
 bool ApplovinControllerVesko::IsInterstitialReady() {
@@ -147,15 +154,8 @@ void ApplovinControllerVesko::ShowInterstitial() {
 }
 
 void ApplovinControllerVesko::LoadReward() {
-    if (_config.rewardID.empty()) return;
-    engine::Log::Debug("Applovin Load Reward");
-    if (!sdk_.IsInitialized()) return;
-    if (IsRewardReady()) {
-        engine::Log::Debug("Applovin Load Reward - AdsIsReady - Not Load");
-        return;
-    }
-    sdk_.LoadRewardedAd(_config.rewardID);
-    OnRewardLoadRequest();
+    LoadFullScreen(_config.rewardID, "Reward", &ApplovinControllerVesko::IsRewardReady,
+                   &platform::mediation::MediationSdk::LoadRewardedAd, OnRewardLoadRequest);
 }
 
 bool ApplovinControllerVesko::IsRewardReady() {

@@ -65,6 +65,11 @@ class ApplovinControllerVesko : public Core::AdService, public Core::IAOAProvide
     // Runs `handler` on the main thread while this controller lives.
     void OnMain(std::function<void(ApplovinControllerVesko&)> handler);
     void ReloadLater(void (ApplovinControllerVesko::*load)());
+    // Loads `unit` unless its id is empty, the SDK is not initialised or an advert is ready, then
+    // raises `loadRequest`.
+    void LoadFullScreen(const std::string& unit, const char* name, bool (ApplovinControllerVesko::*isReady)(),
+                        void (platform::mediation::MediationSdk::*load)(const std::string&),
+                        const engine::Event<>& loadRequest);
     void RaisePaid(Core::AdService::AdType type, const platform::mediation::AdInfo& info);
 
     platform::mediation::MediationSdk& sdk_;
