@@ -12,6 +12,8 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/VeskoSDK/Ads/Runtime/AdServices/ApplovinService/ApplovinControllerVesko.h"
+#include "game/VeskoSDK/Ads/Runtime/AnalyticServices/MmpServiceDummy.h"
 #include "game/VeskoSDK/AdvertLayerTestWorld.h"
 #include "platform/mediation/MediationSdk.h"
 
@@ -352,6 +354,46 @@ TEST_F(AdvertOperationsTest, CallbacksFromTheSdksThreadReachTheManagerOnTheMainT
     for (const auto& r : sdk().recorder().Records("ad_displayed"))
         sawWorker = sawWorker || r.thread == "worker";
     EXPECT_TRUE(sawWorker) << "the SDK itself answered from its own thread";
+}
+
+}  // namespace
+
+namespace {
+
+// An attribution service with a fixed id that counts its start.
+class IdMmpService : public VeskoSDK::Ads::Runtime::AnalyticServices::MmpServiceDummy {
+  public:
+    explicit IdMmpService(std::string id) : id_(std::move(id)) {}
+    void Init() override { ++inits; }
+    std::string GetUserID() override { return id_; }
+    int inits = 0;
+
+  private:
+    std::string id_;
+};
+
+TEST_F(AdvertOperationsTest, TheControllerSetsANonEmptyUserIdBeforeStartingTheSdk) {
+    using VeskoSDK::Ads::Runtime::AdServices::ApplovinService::ApplovinControllerVesko;
+    for (const char* id : {"", "user-7"}) {
+        SCOPED_TRACE(id);
+        auto mmp = std::make_shared<IdMmpService>(id);
+        ApplovinControllerVesko controller({}, nullptr, mmp);
+        const size_t before = sdk().recorder().Records().size();
+        controller.Init();
+        std::vector<std::string> ops;
+        auto records = sdk().recorder().Records();
+        for (size_t i = before; i < records.size(); ++i) ops.push_back(records[i].op);
+        if (*id) {
+            EXPECT_EQ(ops, (std::vector<std::string>{"set_user_id", "initialize_sdk"}));
+        } else {
+            EXPECT_EQ(ops, (std::vector<std::string>{"initialize_sdk"}));
+        }
+        EXPECT_EQ(mmp->inits, 0) << "attribution starts when the SDK is initialised";
+        if (!*id) {
+            RunUntil([&] { return controller.IsInit(); });
+            EXPECT_EQ(mmp->inits, 1);
+        }
+    }
 }
 
 }  // namespace
