@@ -1,5 +1,6 @@
 #include "content/ContentRegistry.h"
 
+#include "content/Demo/AdDemoScene.h"
 #include "content/Demo/IconSheetScene.h"
 #include "content/Demo/ListDemoScene.h"
 #include "content/Demo/UIDemoScene.h"
@@ -25,6 +26,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene("WidgetDemo", BuildWidgetDemoScene);
     RegisterIconSheetScenes(engine);
     engine.RegisterScene("ListDemo", BuildListDemoScene);
+    engine.RegisterScene("AdDemo", BuildAdDemoScene);
 }
 
 // The launch screen takes this place once the game has one.

@@ -4,6 +4,7 @@
 #include "content/Scenes/BoardEmptyHint.h"
 #include "content/Scenes/BoardKeepInside.h"
 #include "content/Scenes/DiscoveredCounter.h"
+#include "content/Scenes/FirstSceneRemoteWait.h"
 #include "content/Scenes/InfoPopup.h"
 #include "content/Scenes/MainSceneSprites.h"
 #include "content/Scenes/MainSceneStyle.h"
@@ -160,6 +161,8 @@ void BuildMainScene() {
     BuildAdvertLayer();
     GlobalServicesStarter::Build();
     SceneObject::Create("PlayTimeHandler")->AddComponent<Tolvarin::Runtime::PlayTimeHandler>();
+    // Until the launch screen exists: its remote-config wait ends here when this is the first scene.
+    SceneObject::Create("FirstSceneRemoteWait")->AddComponent<FirstSceneRemoteWait>();
 
     auto* cameraObject = SceneObject::Create("Main Camera");
     cameraObject->transform()->SetPosition({0, 0, -10});

@@ -2,23 +2,80 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/Text.h"
 #include "game/VeskoSDK/Ads/Runtime/AdManager.h"
 #include "game/VeskoSDK/Ads/Runtime/AnalyticController.h"
 #include "game/VeskoSDK/Ads/Runtime/AnalyticServices/AppsflyerObject.h"
+#include "game/VeskoSDK/Ads/Runtime/GDPRScript.h"
+#include "game/VeskoSDK/Ads/Runtime/Utils/UtilityCanvas.h"
 
 namespace content {
+
+namespace {
+
+using namespace engine;
+using VeskoSDK::Ads::Runtime::Utils::FloatingAndFadeOutText;
+using VeskoSDK::Ads::Runtime::Utils::UtilityCanvas;
+
+// Above the game's screens and popups, below the scene-change cover.
+constexpr int kUtilityCanvasSortingOrder = 20000;
+constexpr Color kVeilColor = Color::Hex(0x000000, 0.55f);
+constexpr Color kNoticeColor = Color::White();
+
+// The notice: a white label below the middle of the screen.
+SceneObject* BuildNotice(Transform* parent, const std::string& name) {
+    auto* rect =
+        RectTransform::Create(name, parent, RectDef{.anchoredPosition = {0, -300}, .sizeDelta = {760, 120}});
+    rect->sceneObject()->SetActive(false);
+    auto* notice = rect->sceneObject()->AddComponent<FloatingAndFadeOutText>();
+    notice->_text = RectTransform::Create("Text", rect, RectDef::Stretch())
+                        ->sceneObject()
+                        ->AddComponent<Text>(TextDef{.fontSize = 64,
+                                                     .color = kNoticeColor,
+                                                     .alignment = TextAnchor::MiddleCenter,
+                                                     .raycastTarget = false});
+    return rect->sceneObject();
+}
+
+UtilityCanvas* BuildUtilityCanvas(Transform* parent) {
+    auto* rect = RectTransform::Create("UtilityCanvas", parent, RectDef::Stretch());
+    rect->sceneObject()->AddComponent<Canvas>(CanvasDef{.sortingOrder = kUtilityCanvasSortingOrder});
+    auto* canvas = rect->sceneObject()->AddComponent<UtilityCanvas>();
+    // The veil takes the touches meant for the game while a full-screen advert opens.
+    auto* veil = RectTransform::Create("LoadingAdPopup", rect, RectDef::Stretch());
+    veil->sceneObject()->AddComponent<Image>(ImageDef{.color = kVeilColor});
+    RectTransform::Create("Label", veil, RectDef{.sizeDelta = {800, 120}})
+        ->sceneObject()
+        ->AddComponent<Text>(TextDef{.text = "Loading...",
+                                     .fontSize = 60,
+                                     .color = kNoticeColor,
+                                     .alignment = TextAnchor::MiddleCenter,
+                                     .raycastTarget = false});
+    veil->sceneObject()->SetActive(false);
+    canvas->_loadingAdPopup = veil->sceneObject();
+    canvas->_notifyTextTemplate = Template("FloatingAndFadeOutText", BuildNotice);
+    return canvas;
+}
+
+}  // namespace
 
 void BuildAdvertLayer() {
     using namespace VeskoSDK::Ads::Runtime;
     // The links below are set before anything wakes; the manager's creation needs them.
-    engine::ConstructionScope scope;
-    auto* root = engine::SceneObject::Create("VeskoSDK");
-    auto* appsflyer = engine::SceneObject::Create("AppsflyerObject", root->transform());
+    ConstructionScope scope;
+    auto* root = SceneObject::Create("VeskoSDK");
+    auto* appsflyer = SceneObject::Create("AppsflyerObject", root->transform());
     appsflyer->AddComponent<AnalyticServices::AppsflyerObject>();
     auto* analytics = root->AddComponent<AnalyticController>();
     analytics->_appsflyerObjectScripObj = appsflyer;
     auto* ads = root->AddComponent<AdManager>();
     ads->_analyticController = analytics;
+    ads->_utilityCanvas = BuildUtilityCanvas(root->transform());
+    // After the manager: the consent answer starts it.
+    root->AddComponent<Game::GDPRScript>();
 }
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "content/Templates/ElementTemplates.h"
 #include "content/Templates/SpriteShapes.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/play/PlayDriver.h"
 #include "engine/play/PlayHooks.h"
@@ -67,7 +68,9 @@ class MainSceneTest : private FreshInstall, public SceneShot {
 
 TEST_F(MainSceneTest, IsTheFirstSceneAndAPieceIsAboutOneWorldUnitAcross) {
     EXPECT_EQ(content::FirstScene(), "MainScene");
-    for (int i = 0; i < 3; ++i) world.Step(1.0f / 60);
+    // Past the consent form of a fresh install (answered after 0.5 s), which holds the time scale at 0.
+    for (int i = 0; i < 40; ++i) world.Step(1.0f / 60);
+    ASSERT_EQ(Time::timeScale(), 1.0f);
     ElementEntity* piece = Board()->GetFromPool({0, 0}, 1);
     for (int i = 0; i < 20; ++i) world.Step(1.0f / 60);
     std::array<Vec3, 4> corners = piece->sceneObject()->transformAs<RectTransform>()->GetWorldCorners();

@@ -8,6 +8,7 @@
 #include "game/VeskoSDK/Ads/Runtime/AdManager.h"
 #include "game/VeskoSDK/Ads/Runtime/AnalyticController.h"
 #include "game/VeskoSDK/Ads/Runtime/AnalyticServices/AppsflyerObject.h"
+#include "game/VeskoSDK/AdvertLayerTestWorld.h"
 #include "game/VeskoSDK/AnalyticsTestWorld.h"
 #include "platform/attribution/AttributionClient.h"
 
@@ -19,21 +20,7 @@ using Runtime::FirebaseServices::RemoteConfig;
 
 namespace {
 
-class AdManagerTest : public AnalyticsTest {
-  protected:
-    // The advert layer's object, built as the content builds it: links set before anything wakes.
-    AdManager* MakeAdvertLayer() {
-        engine::ConstructionScope scope;
-        auto* root = engine::SceneObject::Create("VeskoSDK");
-        auto* child = engine::SceneObject::Create("AppsflyerObject", root->transform());
-        child->AddComponent<Runtime::AnalyticServices::AppsflyerObject>();
-        auto* analytics = root->AddComponent<AnalyticController>();
-        analytics->_appsflyerObjectScripObj = child;
-        auto* ads = root->AddComponent<AdManager>();
-        ads->_analyticController = analytics;
-        return ads;
-    }
-};
+class AdManagerTest : public AdvertLayerTest {};
 
 TEST_F(AdManagerTest, CreationStartsAnalyticsAndReadsTheRecord) {
     auto* ads = MakeAdvertLayer();
@@ -109,23 +96,22 @@ TEST_F(AdManagerTest, QueuedAttributionWithBrokenTextCannotStopInit) {
     EXPECT_EQ(events[0].data["name"], "af_level\xEF\xBF\xBD");
     EXPECT_EQ(events[0].data["values"], nlohmann::ordered_json::parse(R"([["name", "\ufffdwater"]])"));
     EXPECT_EQ(events[1].data["name"], "af_tutorial_completion");
-    EXPECT_TRUE(capture.Contains("AdManager: no advert network in this build")) << "Init went on";
+    EXPECT_NE(ads->mainAdMediation(), nullptr) << "Init went on to create the advert network";
 }
 
-TEST_F(AdManagerTest, WithoutANetworkEveryAdvertAnswersNotAvailable) {
+TEST_F(AdManagerTest, BeforeInitEveryAdvertAnswersNotReadyWithoutCrashing) {
     auto* ads = MakeAdvertLayer();
-    ads->Init();
+    Frames(10);
     int interFailed = 0, interShown = 0, rewardCalls = 0;
-    ads->ShowInterstitial([&] { ++interShown; }, [&] { ++interFailed; }, "Tea Break", false);
+    ads->ShowInterstitial([&] { ++interShown; }, [&] { ++interFailed; }, "Tea Break", true);
     EXPECT_EQ(interFailed, 1) << "the fail continuation runs at once";
     ads->ShowReward([&] { ++rewardCalls; }, [&] { ++rewardCalls; }, "hint_popup", "hint_watch_ads");
-    ads->ShowNormalBanner();
-    ads->ShowBottomMrec();
-    ads->ShowAoa();
+    EXPECT_EQ(NoticeCount(), 1u) << "not ready: the notice";
     Frames(60);
     EXPECT_EQ(interShown, 0);
     EXPECT_EQ(rewardCalls, 0) << "a rewarded advert that is not ready runs neither continuation";
-    EXPECT_FALSE(ads->IsInit());
+    EXPECT_FALSE(ads->IsInit() || ads->GdprSuccess());
+    EXPECT_EQ(ads->mainAdMediation(), nullptr);
     EXPECT_FALSE(ads->CanShowInterAds() || ads->IsInterstitialReady() || ads->IsRewardReady() ||
                  ads->BannerIsShow() || ads->IsMrecShowing() || ads->IsMrecReady() || ads->IsAoaReady() ||
                  ads->CanShowAoaResume());

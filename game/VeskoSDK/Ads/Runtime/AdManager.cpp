@@ -1,10 +1,15 @@
 #include "game/VeskoSDK/Ads/Runtime/AdManager.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/VeskoSDK/Ads/Runtime/AdServices/ApplovinService/ApplovinControllerVesko.h"
+#include "game/VeskoSDK/Ads/Runtime/Utils/ActionUtility.h"
 
 namespace VeskoSDK::Ads::Runtime {
 
@@ -12,6 +17,20 @@ namespace {
 struct Statics {
     engine::Ref<AdManager> instance;
 };
+
+// The "mediation" parameter of the funnel events.
+std::string MediationName(AdManager::MediationType type) {
+    switch (type) {
+        case AdManager::MediationType::admob:
+            return "admob";
+        case AdManager::MediationType::applovin:
+            return "applovin";
+        case AdManager::MediationType::ironsource:
+            return "ironsource";
+    }
+    return "applovin";
+}
+
 }  // namespace
 
 engine::Ref<AdManager>& AdManager::instance() {
@@ -53,6 +72,30 @@ void AdManager::OnFirebaseRemoteConfigUpdate() {
     _remoteConfig = _firebaseService->GetRemoteConfig<FirebaseServices::RemoteConfig>();
 }
 
+void AdManager::Start() {
+    screenWidth = static_cast<float>(engine::Screen::width());
+    screenHeight = static_cast<float>(engine::Screen::height());
+}
+
+void AdManager::Update() {
+    _timer += engine::Time::deltaTime();
+    if (!_isPause) _timerInGame += engine::Time::unscaledDeltaTime();
+}
+
+void AdManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        _isPause = true;
+        return;
+    }
+    engine::Ref<AdManager> self = this;
+    Utils::ActionUtility::StartActionDelay(
+        [self] {
+            if (auto* manager = self.Get()) manager->_isPause = false;
+        },
+        0.5f);
+    if (engine::Engine::Current().activeScene().name() != "SplashScene") StartReturnToAppCheck();
+}
+
 void AdManager::Init() {
     if (!_canCallInit) return;
     _canCallInit = false;
@@ -61,46 +104,305 @@ void AdManager::Init() {
         analytics->InitMmpServiceBody();
         _mmpService = analytics->GetMmpService();
     }
-    StartAdNetworks();
+    _mainAdMediation = std::make_shared<AdServices::ApplovinService::ApplovinControllerVesko>(
+        _applovinConfig, _firebaseService, _mmpService);
+    StartBackfillNetwork();
+    subscriptions_.emplace_back(_mainAdMediation->OnAdServiceInitializeFinished.Subscribe(
+        [this] { OnMainAdMediationInitializeFinished(); }));
+    Subscribe(*_mainAdMediation);
+    _mainAdMediation->Init();
+}
+
+void AdManager::Subscribe(Core::AdService& service) {
+    auto add = [this](engine::Subscription s) { subscriptions_.emplace_back(std::move(s)); };
+    auto to = [this](void (AdManager::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    add(service.OnInterAdDisplay.Subscribe(to(&AdManager::OnInterDisplayed)));
+    add(service.OnInterAdDisplayFail.Subscribe(to(&AdManager::OnInterDisplayedFailed)));
+    add(service.OnInterAdClose.Subscribe(to(&AdManager::OnInterHidden)));
+    add(service.OnInterClicked.Subscribe(to(&AdManager::OnInterClicked)));
+    add(service.OnInterLoadRequest.Subscribe(to(&AdManager::OnInterLoadRequest)));
+    add(service.OnInterLoadedSuccess.Subscribe(to(&AdManager::OnInterLoadedSuccess)));
+    add(service.OnInterLoadedFail.Subscribe(to(&AdManager::OnInterLoadedFail)));
+    add(service.OnRewardAdDisplay.Subscribe(to(&AdManager::OnRewardDisplayed)));
+    add(service.OnRewardAdDisplayFail.Subscribe(to(&AdManager::OnRewardDisplayedFailed)));
+    add(service.OnRewardReceive.Subscribe(to(&AdManager::OnRewardReceiveEvent)));
+    add(service.OnRewardAdClose.Subscribe(to(&AdManager::OnRewardHidden)));
+    add(service.OnRewardClicked.Subscribe(to(&AdManager::OnRewardClicked)));
+    // Rewarded load request, success and failure send nothing.
+    SubscribeBannerAndMrec(service);
+    add(service.OnAdPaid.Subscribe(
+        [this](Core::AdService::AdValue value) { OnAdPaidEvent(std::move(value)); }));
+    add(service.OnAdNonDeterminePaid.Subscribe(
+        [this](Core::AdService::AdValueNonDetermine value) { OnAdNonDeterminePaidEvent(std::move(value)); }));
+}
+
+void AdManager::OnMainAdMediationInitializeFinished() {
+    isInit_ = true;
+    _mainAdMediation->LoadInterstitial();
+    _mainAdMediation->LoadReward();
+    _mainAdMediation->LoadBanner();
+    _mainAdMediation->LoadMrec();
+}
+
+std::shared_ptr<AnalyticServices::MmpService> AdManager::mmp() const {
+    if (_mmpService) return _mmpService;
+    auto* analytics = _analyticController.Get();
+    return analytics ? analytics->GetMmpService() : nullptr;
 }
 
 void AdManager::TrackMmpEvent(const std::string& eventKey,
                               AnalyticServices::MmpService::EventValues eventValues) {
-    auto* analytics = _analyticController.Get();
-    auto mmp = _mmpService ? _mmpService : (analytics ? analytics->GetMmpService() : nullptr);
-    if (mmp) mmp->TrackCustomEvent(eventKey, std::move(eventValues), true);
+    if (auto service = mmp()) service->TrackCustomEvent(eventKey, std::move(eventValues), true);
+}
+
+void AdManager::TrackCustom(const char* eventKey) const {
+    if (auto service = mmp()) service->TrackCustomEvent(eventKey, std::nullopt, true);
+}
+
+void AdManager::LogAdEvent(const char* eventName, const std::string& placement) const {
+    if (_firebaseService) _firebaseService->LogAdEvent(eventName, placement, "");
+}
+
+void AdManager::ShowVeil(bool show) {
+    if (auto* canvas = _utilityCanvas.Get()) canvas->DisplayAdLoadingPopup(show);
+}
+
+void AdManager::RunAndClear(std::function<void()>& callback) {
+    auto run = std::exchange(callback, nullptr);
+    if (run) run();
 }
 
 float AdManager::ConvertDpToPixel(float dp) {
     return engine::Screen::dpi() / 160.0f * dp;
 }
 
-// ---- Advert operations without an advert network ------------------------------------------------
-// No network controller exists in this build, so IsInit stays false and every operation answers as
-// the manager does when no advert is ready: a refused interstitial runs its fail continuation at
-// once; a rewarded advert that is not ready runs neither continuation; nothing is shown, loaded or
-// ready. This block (and StartAdNetworks) is what the advert network work replaces.
+// ---- Guards and capping ------------------------------------------------------------------------------
 
-void AdManager::StartAdNetworks() {
-    engine::Log::Info("AdManager: no advert network in this build; adverts stay unavailable");
+bool AdManager::CanShowFullScreenAd() const {
+    return _timerInGame - _lastTimeShowFullScreenAd >= kFullScreenGuardSecs;
 }
 
-void AdManager::ShowInterstitial(std::function<void()> /*successCallback*/,
-                                 std::function<void()> failCallback, const std::string& /*placement*/,
-                                 bool /*isIgnorCappingTime*/) {
-    if (failCallback) failCallback();
+bool AdManager::IsInterstitialPassCapping() const {
+    return _timerInGame - _lastTimeShowInterAd >= config().inter_ad_capping_time;
 }
+
+bool AdManager::IsAoaPassedCappingTime() const {
+    return _timer - _lastTimeShowAoa >= config().open_ad_capping_time;
+}
+
+bool AdManager::IsConnectToInternet() {
+    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+std::string AdManager::IsConnectToInternetString() {
+    return IsConnectToInternet() ? "online" : "offline";
+}
+
+// ---- Interstitial and rewarded adverts -------------------------------------------------------------------
+
+void AdManager::ShowInterstitial(std::function<void()> successCallback, std::function<void()> failCallback,
+                                 const std::string& placement, bool isIgnorCappingTime) {
+    _interSuccessCallback = std::move(successCallback);
+    _interFailCallback = std::move(failCallback);
+    _interPlacement = placement;
+    if (!CanShowFullScreenAd() || !config().inter_ad_on) {
+        RunAndClear(_interFailCallback);
+        return;
+    }
+    TrackCustom("inter_logicgame");
+    LogAdEvent("inters_call_show", _interPlacement);
+    if (!isIgnorCappingTime) {
+        if (!IsInterstitialPassCapping()) {
+            RunAndClear(_interFailCallback);
+            return;
+        }
+        LogAdEvent("inters_passed_capping_time", _interPlacement);
+    }
+    if (IsInterstitialReady()) {
+        TrackCustom("inter_successfullyloaded");
+        LogInterEvent("inters_available");
+        StampFullScreen();
+        if (!isIgnorCappingTime) _lastTimeShowInterAd = _timerInGame;
+        if (_showLoadingAdPopup) ShowVeil(true);
+        _mainAdMediation->ShowInterstitial();
+        return;
+    }
+    if (_mainAdMediation) _mainAdMediation->ScheduleReloadInterstitial();
+    RunAndClear(_interFailCallback);
+    LogInterEvent("inters_show_notready");
+}
+
 bool AdManager::CanShowInterAds() const {
-    return false;
+    // inter_ad_on is part of the answer: a caller that opens its own screen before asking for the
+    // advert must not do so for an advert that is switched off.
+    return CanShowFullScreenAd() && config().inter_ad_on && IsInterstitialPassCapping() &&
+           IsInterstitialReady();
 }
+
 bool AdManager::IsInterstitialReady() const {
-    return false;
+    return _mainAdMediation && _mainAdMediation->IsInterstitialReady();
 }
-void AdManager::ShowReward(std::function<void()> /*successCallback*/, std::function<void()> /*failCallback*/,
-                           const std::string& /*placement*/, const std::string& /*reward*/) {}
+
+void AdManager::ShowReward(std::function<void()> successCallback, std::function<void()> failCallback,
+                           const std::string& placement, const std::string& reward) {
+    _rewardPlacement = placement;
+    _reward = reward;
+    if (!CanShowFullScreenAd()) return;
+    TrackCustom("rewarded_logicgame");
+    LogAdEvent("rewarded_call_show", _rewardPlacement);
+    if (IsRewardReady()) {
+        TrackCustom("rewarded_successfullyloaded");
+        _rewardSuccessCallback = std::move(successCallback);
+        _rewardFailCallback = std::move(failCallback);
+        StampFullScreen();
+        if (_showLoadingAdPopup) ShowVeil(true);
+        _mainAdMediation->ShowReward();
+        LogRewardEvent("rewarded_available");
+        return;
+    }
+    if (_notifyIfNoRewardReady) {
+        if (auto* canvas = _utilityCanvas.Get()) canvas->NotifyAdNotReady();
+    }
+    LogRewardEvent("rewarded_show_notready");
+}
+
 bool AdManager::IsRewardReady() const {
-    return false;
+    return _mainAdMediation && _mainAdMediation->IsRewardReady();
 }
+
+// The handlers run on the main thread (the controller delivers there). The stamp on display, close
+// and display failure keeps the next full-screen advert 1.2 s away from the end of a slow one too.
+
+void AdManager::OnInterDisplayed() {
+    ShowVeil(false);
+    StampFullScreen();
+    TrackCustom("inter_displayed");
+    LogInterEvent("inters_displayed");
+}
+
+void AdManager::OnInterDisplayedFailed() {
+    ShowVeil(false);
+    StampFullScreen();
+    RunAndClear(_interSuccessCallback);
+    LogInterEvent("inters_show_failed");
+}
+
+void AdManager::OnInterHidden() {
+    ShowVeil(false);
+    StampFullScreen();
+    RunAndClear(_interSuccessCallback);
+    LogInterEvent("inters_completed");
+}
+
+void AdManager::OnInterClicked() {
+    LogInterEvent("inters_click");
+}
+
+void AdManager::OnInterLoadRequest() {
+    LogInterEvent("inters_request");
+}
+
+void AdManager::OnInterLoadedSuccess() {
+    LogInterEvent("inters_request_success");
+}
+
+void AdManager::OnInterLoadedFail() {
+    LogInterEvent("inters_request_failed");
+}
+
+void AdManager::OnRewardDisplayed() {
+    ShowVeil(false);
+    StampFullScreen();
+    TrackCustom("rewarded_displayed");
+    LogRewardEvent("rewarded_ad_displayed");
+}
+
+void AdManager::OnRewardDisplayedFailed() {
+    ShowVeil(false);
+    StampFullScreen();
+    RunAndClear(_rewardFailCallback);
+    LogRewardEvent("rewarded_show_failed");
+}
+
+void AdManager::OnRewardHidden() {
+    ShowVeil(false);
+    StampFullScreen();
+}
+
+void AdManager::OnRewardReceiveEvent() {
+    ShowVeil(false);
+    RunAndClear(_rewardSuccessCallback);
+    LogRewardEvent("rewarded_ad_completed");
+}
+
+void AdManager::OnRewardClicked() {
+    LogRewardEvent("rewarded_ad_click");
+}
+
+// ---- Funnel events, counters and revenue ------------------------------------------------------------------
+
+int AdManager::GetAccumulatedCount(const std::string& eventName) {
+    return engine::PreferenceStore::Main().GetInt(eventName + "_count", 1);
+}
+
+void AdManager::AddAccumulatedCount(const std::string& eventName) {
+    engine::PreferenceStore::Main().SetInt(eventName + "_count", GetAccumulatedCount(eventName) + 1);
+}
+
+void AdManager::LogInterEvent(const std::string& eventName) {
+    const int count = GetAccumulatedCount(eventName);
+    if (_interPlacement.empty()) _interPlacement = "FirstLoad";
+    using Core::EventParameter;
+    using Core::ParameterName;
+    std::vector<EventParameter> parameters{
+        {ParameterName::connection, IsConnectToInternetString()},
+        {ParameterName::location, _interPlacement},
+        {ParameterName::accumulated_count, std::to_string(count)},
+        {ParameterName::mediation, MediationName(MediationType::applovin)},
+    };
+    if (_firebaseService) _firebaseService->LogEvent(eventName, parameters);
+    AddAccumulatedCount(eventName);
+}
+
+void AdManager::LogRewardEvent(const std::string& eventName) {
+    engine::Log::Debug("Location {}", _rewardPlacement);
+    const int count = GetAccumulatedCount(eventName);
+    using Core::EventParameter;
+    using Core::ParameterName;
+    std::vector<EventParameter> parameters{
+        {ParameterName::connection, IsConnectToInternetString()},
+        {ParameterName::location, _rewardPlacement},
+        {ParameterName::accumulated_count, std::to_string(count)},
+        {ParameterName::mediation, MediationName(MediationType::applovin)},
+        {ParameterName::reward, _reward},
+    };
+    if (_firebaseService) _firebaseService->LogEvent(eventName, parameters);
+    AddAccumulatedCount(eventName);
+}
+
+void AdManager::OnAdPaidEvent(Core::AdService::AdValue adValue) {
+    using AdType = Core::AdService::AdType;
+    if (adValue.adType == AdType::interstitial) adValue.placement = _interPlacement;
+    if (adValue.adType == AdType::reward) adValue.placement = _rewardPlacement;
+    if (_firebaseService) _firebaseService->LogAdPaidEvent(adValue);
+    if (auto service = mmp()) service->TrackAdEvent(std::move(adValue));
+}
+
+void AdManager::OnAdNonDeterminePaidEvent(Core::AdService::AdValueNonDetermine adValue) {
+    if (_firebaseService) _firebaseService->LogAdNonDeterminePaidEvent(adValue);
+    if (auto service = mmp()) service->TrackAdNonDetermineEvent(std::move(adValue));
+}
+
+// ---- Without the backfill network, banner, MREC and app-open adverts -------------------------------------
+// This build has no backfill network and no app-open provider: Init starts only the main network,
+// the banner and MREC notifications reach handlers that do nothing, no first app-open load runs and
+// a return to the app starts no check. The banner, MREC and app-open operations answer as with
+// nothing loaded. This block is what the backfill network and those formats replace.
+
+void AdManager::StartBackfillNetwork() {}
+void AdManager::SubscribeBannerAndMrec(Core::AdService& /*service*/) {}
+void AdManager::StartReturnToAppCheck() {}
+
 void AdManager::ShowNormalBanner() {}
 void AdManager::HideNormalBanner() {}
 void AdManager::StopBanner() {}
@@ -125,6 +427,8 @@ bool AdManager::IsAoaReady() const {
 bool AdManager::CanShowAoaResume() const {
     return false;
 }
-void AdManager::BlockAoaWhenBackApp() {}
+void AdManager::BlockAoaWhenBackApp() {
+    StampFullScreen();
+}
 
 }  // namespace VeskoSDK::Ads::Runtime

@@ -5,20 +5,32 @@
 // created: the analytics service, its remote-config update, its Init, and the first read of the
 // record. The advert networks start in Init, after consent.
 //
-// This build has no advert network yet: every advert operation answers as the manager does when no
-// advert is ready (see the last block of AdManager.cpp, the one place the network work replaces).
+// It runs two clocks: the app clock (`_timer`, scaled game time) and the in-game clock
+// (`_timerInGame`, real frame time that stands still while the app is paused and for 0.5 s of game
+// time after it resumes). Full-screen adverts keep 1.2 s apart on the in-game clock; interstitials
+// are capped by `inter_ad_capping_time` on it. Every network callback reaches the manager on the
+// main thread (the controller moves it there), so its handlers, counters, sends and the callers'
+// continuations all run on the main thread. Each interstitial and rewarded step is sent as a funnel
+// event with a per-install counter kept in the preference store under "<event>_count".
+//
+// Interstitial and rewarded adverts come from the main mediation network; banner, MREC and app-open
+// adverts and the backfill network are absent in this build (the marked block of AdManager.cpp).
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/VeskoSDK/Ads/Core/AdService.h"
 #include "game/VeskoSDK/Ads/Core/FirebaseService.h"
+#include "game/VeskoSDK/Ads/Runtime/AdServices/ApplovinService/ApplovinConfig.h"
 #include "game/VeskoSDK/Ads/Runtime/AnalyticController.h"
 #include "game/VeskoSDK/Ads/Runtime/AnalyticServices/MmpService.h"
 #include "game/VeskoSDK/Ads/Runtime/FirebaseServices/RemoteConfig.h"
+#include "game/VeskoSDK/Ads/Runtime/Utils/UtilityCanvas.h"
 
 namespace VeskoSDK::Ads::Runtime {
 
@@ -28,8 +40,15 @@ class AdManager : public engine::Component {
     // destroyed).
     static AdManager* Instance();
 
+    // The "mediation" parameter of the funnel events is the member name.
+    enum class MediationType { admob = 0, applovin = 1, ironsource = 2 };
+
     // Set by the builder.
+    engine::Ref<Utils::UtilityCanvas> _utilityCanvas;
+    bool _showLoadingAdPopup = true;
+    bool _notifyIfNoRewardReady = true;
     engine::Ref<AnalyticController> _analyticController;
+    AdServices::ApplovinService::ApplovinConfig _applovinConfig;
 
     // The main advert network has finished initialising.
     bool IsInit() const { return isInit_; }
@@ -45,7 +64,32 @@ class AdManager : public engine::Component {
     // start).
     const FirebaseServices::RemoteConfig* remoteConfig() const { return _remoteConfig; }
 
+    // Guards and capping (main thread).
+    bool CanShowFullScreenAd() const;
+    bool IsInterstitialPassCapping() const;
+    bool IsAoaPassedCappingTime() const;
+    static bool IsConnectToInternet();
+    // "online" or "offline".
+    static std::string IsConnectToInternetString();
+
+    // The clocks and stamps, in seconds.
+    float timerInGame() const { return _timerInGame; }
+    float timer() const { return _timer; }
+    float lastTimeShowFullScreenAd() const { return _lastTimeShowFullScreenAd; }
+    float lastTimeShowInterAd() const { return _lastTimeShowInterAd; }
+    bool isPause() const { return _isPause; }
+    // The main mediation network (null before Init).
+    Core::AdService* mainAdMediation() const { return _mainAdMediation.get(); }
+
+    // Funnel counters: the number of the next sending of `eventName` (1 when never sent).
+    static int GetAccumulatedCount(const std::string& eventName);
+    static void AddAccumulatedCount(const std::string& eventName);
+
     // Advert operations (main thread). The continuations take no arguments and may be empty.
+    // A refused interstitial runs `failCallback` at once; a shown one ends in `successCallback`,
+    // also when it fails to display. A rewarded advert ends in `successCallback` when the reward is
+    // earned, in `failCallback` when it fails to display, in neither when it is closed early or
+    // refused.
     void ShowInterstitial(std::function<void()> successCallback, std::function<void()> failCallback,
                           const std::string& placement, bool isIgnorCappingTime = false);
     bool CanShowInterAds() const;
@@ -73,18 +117,70 @@ class AdManager : public engine::Component {
     // high.
     static float ConvertDpToPixel(float dp);
 
+    static constexpr float kFullScreenGuardSecs = 1.2f;
+
   protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
 
   private:
     void OnFirebaseRemoteConfigUpdate();
-    void StartAdNetworks();
+    const FirebaseServices::RemoteConfig& config() const {
+        return _remoteConfig ? *_remoteConfig : defaults_;
+    }
+    std::shared_ptr<AnalyticServices::MmpService> mmp() const;
+    void TrackCustom(const char* eventKey) const;
+    void LogAdEvent(const char* eventName, const std::string& placement) const;
+    void ShowVeil(bool show);
+    void StampFullScreen() { _lastTimeShowFullScreenAd = _timerInGame; }
+    static void RunAndClear(std::function<void()>& callback);
+
+    void Subscribe(Core::AdService& service);
+    void OnMainAdMediationInitializeFinished();
+
+    void OnInterDisplayed();
+    void OnInterDisplayedFailed();
+    void OnInterHidden();
+    void OnInterClicked();
+    void OnInterLoadRequest();
+    void OnInterLoadedSuccess();
+    void OnInterLoadedFail();
+    void OnRewardDisplayed();
+    void OnRewardDisplayedFailed();
+    void OnRewardHidden();
+    void OnRewardReceiveEvent();
+    void OnRewardClicked();
+    void OnAdPaidEvent(Core::AdService::AdValue adValue);
+    void OnAdNonDeterminePaidEvent(Core::AdService::AdValueNonDetermine adValue);
+
+    void LogInterEvent(const std::string& eventName);
+    void LogRewardEvent(const std::string& eventName);
+
+    // What this build does for the backfill network, banners, MRECs and app-open adverts.
+    void StartBackfillNetwork();
+    void SubscribeBannerAndMrec(Core::AdService& service);
+    void StartReturnToAppCheck();
 
     static engine::Ref<AdManager>& instance();
 
     std::shared_ptr<Core::FirebaseService> _firebaseService;
     FirebaseServices::RemoteConfig* _remoteConfig = nullptr;
+    FirebaseServices::RemoteConfig defaults_;
+    std::shared_ptr<Core::AdService> _mainAdMediation;
     std::shared_ptr<AnalyticServices::MmpService> _mmpService;
+    float _timerInGame = 0;
+    float _timer = 0;
+    float _lastTimeShowFullScreenAd = -100;
+    float _lastTimeShowInterAd = -100;
+    float _lastTimeShowAoa = -100;
+    std::string _interPlacement, _rewardPlacement, _reward;
+    std::function<void()> _interSuccessCallback, _interFailCallback;
+    std::function<void()> _rewardSuccessCallback, _rewardFailCallback;
+    bool _isPause = false;
+    float screenWidth = 0, screenHeight = 0;
+    std::vector<engine::ScopedSubscription> subscriptions_;
     bool _canCallInit = true;
     bool isInit_ = false;
     bool gdprSuccess_ = false;
