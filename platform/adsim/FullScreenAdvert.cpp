@@ -82,7 +82,7 @@ void FullScreenAdvert::BuildOverlay() {
                          TextAnchor::MiddleCenter);
     countdown_ = OverlayCanvas::Label(panel, "Countdown", RectDef::At({0.5f, 0.45f}, {1000, 100}), "", 60,
                                       TextAnchor::MiddleCenter);
-    auto* close = OverlayCanvas::TextButton(panel, "Close", RectDef::At({0.5f, 0.25f}, {560, 140}), "Close",
+    auto* close = OverlayCanvas::TextButton(panel, "Close", RectDef::At({0.5f, 0.25f}, {560, 144}), "Close",
                                             kCloseColor);
     closeSubscription_ = close->onClick.Subscribe([this] { RequestClose(); });
     closeButton_ = close->sceneObject();

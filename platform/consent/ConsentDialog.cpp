@@ -19,9 +19,9 @@ ConsentDialog::ConsentDialog(std::function<void(ConsentAnswer)> onAnswer) {
                          "This game is paid for by adverts. May we and our advertising partners use data "
                          "from this device to choose the adverts you see and to measure them?",
                          40, TextAnchor::MiddleCenter);
-    auto* yes = OverlayCanvas::TextButton(card, "Consent", RectDef::At({0.5f, 0}, {400, 130}, {-215, 120}),
+    auto* yes = OverlayCanvas::TextButton(card, "Consent", RectDef::At({0.5f, 0}, {400, 144}, {-215, 124}),
                                           "Consent", Color::Hex(0x2f80ed));
-    auto* no = OverlayCanvas::TextButton(card, "DoNotConsent", RectDef::At({0.5f, 0}, {400, 130}, {215, 120}),
+    auto* no = OverlayCanvas::TextButton(card, "DoNotConsent", RectDef::At({0.5f, 0}, {400, 144}, {215, 124}),
                                          "Do not consent", Color::Hex(0x4c5a70));
     consent_ = yes->onClick.Subscribe([onAnswer] { onAnswer(ConsentAnswer::Consent); });
     noConsent_ = no->onClick.Subscribe([onAnswer] { onAnswer(ConsentAnswer::NoConsent); });
