@@ -13,6 +13,7 @@
 #include "engine/ui/canvas/FadeGroup.h"
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "game/Runtime/UI/Board/BoardTestWorld.h"
 #include "game/Scripts/Core/Interfaces/ICommandHandler.h"
 #include "game/Scripts/Managers/Fx/ISoundHandler.h"
 #include "game/Scripts/Managers/Fx/IVibrationHandler.h"
@@ -117,20 +118,9 @@ class FakeNeighbours : public BoardNeighbours {
 // hidden glow, a fade group.
 inline engine::Template PieceTemplate() {
     return engine::Template("Piece", [](engine::Transform* parent, const std::string& name) {
-        using namespace engine;
-        auto* root = RectTransform::Create(name, parent, RectDef{.sizeDelta = {64, 64}});
-        root->sceneObject()->AddComponent<FadeGroup>();
-        auto* visual = RectTransform::Create("Visual", root, RectDef::Stretch());
-        auto* plate = RectTransform::Create("Background", visual, RectDef::Stretch());
-        auto* icon = RectTransform::Create("Icon", visual, RectDef::Stretch(8, 8, 8, 8));
-        auto* glow = RectTransform::Create("Light", root, RectDef::Stretch(-16, -16, -16, -16));
-        glow->sceneObject()->SetActive(false);
-        auto* piece = root->sceneObject()->AddComponent<ElementEntity>();
-        piece->visual = visual;
-        piece->background = plate->sceneObject()->AddComponent<Image>();
-        piece->icon = icon->sceneObject()->AddComponent<Image>(ImageDef{.raycastTarget = false});
-        piece->lightFx = glow->sceneObject();
-        return root->sceneObject();
+        return BuildTestPiece(parent, name,
+                              {.size = 64, .iconInset = 8, .glowReach = 16, .iconTakesTaps = false})
+            ->sceneObject();
     });
 }
 
