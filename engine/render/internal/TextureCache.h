@@ -69,7 +69,7 @@ class TextureCache {
     // Source pixels plus destination pixels a frame may resample.
     static constexpr int64_t kFrameBudget = 4'000'000;
     // Pixel bytes kept past a frame; textures used in the frame are never dropped for it.
-    static constexpr int64_t kByteBudget = 16ll << 20;
+    static constexpr int64_t kByteBudget = 8ll << 20;
 
   private:
     struct Key {

@@ -352,7 +352,7 @@ TEST_F(RenderTest, UnchangedFramesReuseTheirTextures) {
     EXPECT_EQ(second.drawCalls, 11);
 }
 
-// Paging through many pictures: the cache drops the least recently used past its byte budget (16 MB)
+// Paging through many pictures: the cache drops the least recently used past its byte budget (8 MB)
 // instead of keeping every copy for its three seconds.
 TEST_F(RenderTest, CachedTexturesStayWithinTheirByteBudget) {
     Image* img = scene.AddImage("Picture", RectDef{.sizeDelta = {1000, 1000}});
@@ -365,7 +365,7 @@ TEST_F(RenderTest, CachedTexturesStayWithinTheirByteBudget) {
     RenderStats stats = target.renderer().stats();
     EXPECT_LT(stats.cachedTextures, 40u);
     EXPECT_GT(stats.cachedBytes, 0);
-    EXPECT_LE(largest, int64_t{16} << 20);
+    EXPECT_LE(largest, int64_t{8} << 20);
 }
 
 TEST(TextureTest, ScaledCopyAveragesWithoutDarkFringes) {

@@ -21,7 +21,7 @@ namespace Tolvarin::Runtime::DataAssets {
 
 class ImageCache {
   public:
-    static constexpr size_t kDefaultBudgetBytes = 8u << 20;
+    static constexpr size_t kDefaultBudgetBytes = 4u << 20;
 
     explicit ImageCache(size_t budgetBytes = kDefaultBudgetBytes) : budget_(budgetBytes) {}
 
