@@ -30,8 +30,8 @@ ViewPlaceholder::ViewPlaceholder(AdFormat format, const std::string& network, co
     box_ = box->sceneObject();
     clickSubscription_ = box->sceneObject()->AddComponent<Button>()->onClick.Subscribe(std::move(onClick));
     OverlayCanvas::Label(box, "Label", RectDef::Stretch(),
-                         fmt::format("SIM {} · {}", format == AdFormat::Mrec ? "MREC" : "BANNER", network), 34,
-                         TextAnchor::MiddleCenter);
+                         fmt::format("SIM {} · {}", format == AdFormat::Mrec ? "MREC" : "BANNER", network),
+                         34, TextAnchor::MiddleCenter);
     Place(placement);
 }
 
@@ -48,10 +48,12 @@ void ViewPlaceholder::Place(const ViewPlacement& placement) {
     RectDef def;
     switch (placement.anchor) {
         case ViewPlacement::Anchor::TopCenter:
-            def = RectDef{.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .sizeDelta = size};
+            def = RectDef{
+                .anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .sizeDelta = size};
             break;
         case ViewPlacement::Anchor::BottomCenter:
-            def = RectDef{.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .sizeDelta = size};
+            def = RectDef{
+                .anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0}, .sizeDelta = size};
             break;
         case ViewPlacement::Anchor::TopLeft:
             def = RectDef{.anchorMin = {0, 1},

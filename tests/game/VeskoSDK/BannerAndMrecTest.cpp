@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
 #include "game/VeskoSDK/AdvertLayerTestWorld.h"
 #include "platform/mediation/MediationSdk.h"
 
@@ -101,15 +103,16 @@ TEST_F(BannerAndMrecTest, PopupsSwapTheBannerForTheMrecAndGiveItBackInNestedOrde
         {"the no-internet panel hides the MREC inside settings, then both close",
          true,
          {kPopupOpens, kPanelHides, kCloses, kCloses},
-         {"mrec move bottom_center", "mrec show", "banner hide", "mrec hide", "mrec show", "mrec move custom 30,390",
-          "mrec hide", "banner show"},
+         {"mrec move bottom_center", "mrec show", "banner hide", "mrec hide", "mrec show",
+          "mrec move custom 30,390", "mrec hide", "banner show"},
          true,
          false,
          0},
         {"the panel closed, settings still open: the MREC is back at its place",
          true,
          {kPopupOpens, kPanelHides, kCloses},
-         {"mrec move bottom_center", "mrec show", "banner hide", "mrec hide", "mrec show", "mrec move custom 30,390"},
+         {"mrec move bottom_center", "mrec show", "banner hide", "mrec hide", "mrec show",
+          "mrec move custom 30,390"},
          false,
          true,
          1},
@@ -241,7 +244,8 @@ TEST_F(BannerAndMrecTest, SwitchesAndNotifications) {
     StartNetwork(ads);
     // Creation as the game asks for it.
     const auto banner = sdk().BannerState("banner");
-    EXPECT_EQ(banner.position, ViewPosition::TopCenter) << "the config's default; the game sets bottom centre";
+    EXPECT_EQ(banner.position, ViewPosition::TopCenter)
+        << "the config's default; the game sets bottom centre";
     EXPECT_FLOAT_EQ(banner.width, 1080);
     EXPECT_EQ(sdk().MRecState("mrec").position, ViewPosition::BottomCenter);
     EXPECT_TRUE(ads->IsMrecReady());
@@ -268,6 +272,53 @@ TEST_F(BannerAndMrecTest, SwitchesAndNotifications) {
     Frames(1);
     EXPECT_FALSE(ads->BannerIsShow());
     EXPECT_FALSE(sdk().BannerState("banner").visible);
+}
+
+TEST_F(BannerAndMrecTest, InTheWindowTheViewsArePlaceholderBoxesAndATapIsAnAdvertClick) {
+    data.Write("ads_simulation.json", R"({"mode": "window", "mediation": {"init_latency_s": 0,
+        "banner": {"fill_rate": 1, "load_latency_s": 0}, "mrec": {"fill_rate": 1, "load_latency_s": 0}}})");
+    auto* ads = Layer();
+    ads->_applovinConfig.bannerPosition = ViewPosition::BottomCenter;  // as the game sets it
+    StartNetwork(ads);
+    auto box = [&](const char* root) -> engine::RectTransform* {
+        auto* object = engine.FindRoot(root);
+        auto* t = object ? object->transform()->Find("Panel/Box") : nullptr;
+        return t ? dynamic_cast<engine::RectTransform*>(t) : nullptr;
+    };
+    Frames(1);
+    EXPECT_EQ(box("BannerPlaceholder"), nullptr) << "not shown yet";
+    ads->ShowNormalBanner();
+    Frames(1);
+    auto* banner = box("BannerPlaceholder");
+    ASSERT_NE(banner, nullptr);
+    // 50 dp at 3 pixels a dp, along the bottom edge, as wide as the screen.
+    const engine::Vec2 centre = engine::RectTransformUtility::ScreenCenter(banner, nullptr);
+    EXPECT_NEAR(centre.x, 540, 1);
+    EXPECT_NEAR(centre.y, 75, 1) << "from the bottom";
+
+    Frames(30);
+    engine::Input::InjectPointer(centre, true);
+    Frames(1);
+    engine::Input::InjectPointer(centre, false);
+    Frames(3);
+    const auto names = EventNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "bannerads_click"), names.end());
+    EXPECT_NEAR(ads->lastTimeShowFullScreenAd(), ads->timerInGame(), 0.1f) << "a banner click stamps";
+    EXPECT_FALSE(ads->CanShowFullScreenAd());
+
+    // A popup: the MREC's 300 x 250 dp box at the bottom centre replaces the banner.
+    ads->ShowBottomMrec();
+    Frames(1);
+    EXPECT_EQ(box("BannerPlaceholder"), nullptr);
+    auto* mrec = box("MrecPlaceholder");
+    ASSERT_NE(mrec, nullptr);
+    const engine::Vec2 mrecCentre = engine::RectTransformUtility::ScreenCenter(mrec, nullptr);
+    EXPECT_NEAR(mrecCentre.x, 540, 1);
+    EXPECT_NEAR(mrecCentre.y, 375, 1);
+    ads->UndoMrecState();
+    Frames(1);
+    EXPECT_EQ(box("MrecPlaceholder"), nullptr);
+    EXPECT_NE(box("BannerPlaceholder"), nullptr);
 }
 
 }  // namespace
