@@ -363,16 +363,18 @@ void MediationSdk::SyncPlaceholders() {
     }
 }
 
-ViewState MediationSdk::BannerState(const std::string& unit) const {
+ViewState MediationSdk::StateOf(AdFormat format, const std::string& unit) const {
     std::lock_guard lock(mutex_);
-    auto it = views_.find({AdFormat::Banner, unit});
+    auto it = views_.find({format, unit});
     return it == views_.end() ? ViewState{} : it->second;
 }
 
+ViewState MediationSdk::BannerState(const std::string& unit) const {
+    return StateOf(AdFormat::Banner, unit);
+}
+
 ViewState MediationSdk::MRecState(const std::string& unit) const {
-    std::lock_guard lock(mutex_);
-    auto it = views_.find({AdFormat::Mrec, unit});
-    return it == views_.end() ? ViewState{} : it->second;
+    return StateOf(AdFormat::Mrec, unit);
 }
 
 bool MediationSdk::IsReady(AdFormat format, const std::string& unit) {

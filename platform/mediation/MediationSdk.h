@@ -133,6 +133,7 @@ class MediationSdk : public engine::EngineSystem {
     void LoadFailed(adsim::AdFormat format, const std::string& unit, const ErrorInfo& error);
     // In the window: a placeholder for every view that is shown and holds an advert (main thread).
     void SyncPlaceholders();
+    ViewState StateOf(adsim::AdFormat format, const std::string& unit) const;
     void ClickView(adsim::AdFormat format, const std::string& unit);
     static nlohmann::ordered_json Describe(adsim::AdFormat format, const std::string& unit);
 

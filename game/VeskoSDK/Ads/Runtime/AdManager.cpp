@@ -515,12 +515,15 @@ void AdManager::UndoMrecState() {
         ShowNormalBanner();
         return;
     }
+    engine::Log::Debug("UndoMrecState: MREC back at ({}, {})", currentMrecData_.dpiPos.first,
+                       currentMrecData_.dpiPos.second);
+    if (_mainAdMediation) ShowMrecAtCurrentPosition();
+}
+
+void AdManager::ShowMrecAtCurrentPosition() {
     const auto [x, y] = currentMrecData_.dpiPos;
-    engine::Log::Debug("UndoMrecState: MREC back at ({}, {})", x, y);
-    if (_mainAdMediation) {
-        _mainAdMediation->ShowMrec();
-        _mainAdMediation->SetMrecPosition({static_cast<float>(x), static_cast<float>(y)});
-    }
+    _mainAdMediation->ShowMrec();
+    _mainAdMediation->SetMrecPosition({static_cast<float>(x), static_cast<float>(y)});
 }
 
 void AdManager::ResetMrec() {
@@ -531,9 +534,7 @@ void AdManager::ResetMrec() {
 
 void AdManager::ApplyBannerAndMrecState() {
     if (currentMrecData_.isShow) {
-        const auto [x, y] = currentMrecData_.dpiPos;
-        _mainAdMediation->ShowMrec();
-        _mainAdMediation->SetMrecPosition({static_cast<float>(x), static_cast<float>(y)});
+        ShowMrecAtCurrentPosition();
     } else if (_bannerIsShow) {
         _mainAdMediation->ShowBanner();
     }

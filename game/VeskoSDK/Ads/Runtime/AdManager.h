@@ -196,6 +196,8 @@ class AdManager : public engine::Component {
     void PushMrecState(MrecData next);
     // Shows what the banner and MREC state says, on a network that has just initialised.
     void ApplyBannerAndMrecState();
+    // The main network's MREC shown at `currentMrecData`'s position (the network exists).
+    void ShowMrecAtCurrentPosition();
 
     void LogInterEvent(const std::string& eventName);
     void LogRewardEvent(const std::string& eventName);
