@@ -93,13 +93,13 @@ void BuildHeader(RectTransform* canvas) {
 // The tray of discovered cards. The list's scroll view decides per drag between scrolling and letting
 // the board pull a card; the recycling list takes it as its scroll view when it wakes.
 Tolvarin::Runtime::UI::UnlockedElementList::UnlockedElementHandle* BuildTray(RectTransform* canvas) {
-    auto* list = BuildCardTray(canvas);
+    auto* list = BuildCardTray(canvas, kBannerStripHeight);
     list->sceneObject()->AddComponent<GameScroll>();
     return list;
 }
 
 RectTransform* BuildBoard(RectTransform* canvas) {
-    const float top = kHeaderHeight, bottom = kTrayHeight + 2 * kMargin;
+    const float top = kHeaderHeight, bottom = kBannerStripHeight + kTrayHeight + 2 * kMargin;
     auto* board = RectTransform::Create("Board", canvas,
                                         RectDef{.anchorMin = {0, 0},
                                                 .anchorMax = {1, 1},

@@ -23,6 +23,9 @@ inline constexpr float kDragThresholdShare = 0.8f;
 // Margins of the screen's parts.
 inline constexpr float kMargin = 24;
 inline constexpr float kHeaderHeight = 250;
+// Kept free under the tray for the banner advert: 50 dp on a phone 360 dp wide (more than the banner
+// needs on screens wider in dp).
+inline constexpr float kBannerStripHeight = 150;
 
 // The header: title, discovery count, and room on the right for the HUD buttons.
 inline constexpr const char* kTitle = "<b>Elements</b>";

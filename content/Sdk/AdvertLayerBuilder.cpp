@@ -73,6 +73,8 @@ void BuildAdvertLayer() {
     analytics->_appsflyerObjectScripObj = appsflyer;
     auto* ads = root->AddComponent<AdManager>();
     ads->_analyticController = analytics;
+    // The main scene keeps a strip free for the banner under its tray.
+    ads->_applovinConfig.bannerPosition = platform::mediation::ViewPosition::BottomCenter;
     ads->_utilityCanvas = BuildUtilityCanvas(root->transform());
     // After the manager: the consent answer starts it.
     root->AddComponent<Game::GDPRScript>();

@@ -135,12 +135,12 @@ SearchBar* BuildSearchBar(Transform* parent, const RectDef& rect, UnlockedElemen
     return search;
 }
 
-UnlockedElementHandle* BuildCardTray(Transform* canvas) {
+UnlockedElementHandle* BuildCardTray(Transform* canvas, float above) {
     auto* tray = RectTransform::Create("Tray", canvas,
                                        RectDef{.anchorMin = {0, 0},
                                                .anchorMax = {1, 0},
                                                .pivot = {0.5f, 0},
-                                               .anchoredPosition = {0, kTrayMargin},
+                                               .anchoredPosition = {0, above + kTrayMargin},
                                                .sizeDelta = {-kTrayMargin, kTrayHeight}});
     tray->sceneObject()->AddComponent<Image>(
         ImageDef{.sprite = "UI/Rounded", .color = kTray, .type = ImageType::Sliced, .raycastTarget = false});

@@ -22,7 +22,9 @@ Tolvarin::Runtime::UI::UnlockedElementList::SearchBar* BuildSearchBar(
     engine::Transform* parent, const engine::RectDef& rect,
     Tolvarin::Runtime::UI::UnlockedElementList::UnlockedElementHandle* list);
 // "Tray": the panel along the bottom of `canvas` holding the list, its page dots and the search bar
-// (BoardStyle's tray numbers); returns the list.
-Tolvarin::Runtime::UI::UnlockedElementList::UnlockedElementHandle* BuildCardTray(engine::Transform* canvas);
+// (BoardStyle's tray numbers), `above` canvas units over the bottom edge (room kept free below it);
+// returns the list.
+Tolvarin::Runtime::UI::UnlockedElementList::UnlockedElementHandle* BuildCardTray(engine::Transform* canvas,
+                                                                                 float above = 0);
 
 }  // namespace content

@@ -8,13 +8,14 @@ namespace platform::adsim {
 
 using namespace engine;
 
-RectTransform* OverlayCanvas::Create(const std::string& name, int sortingOrder, Color backdrop) {
+RectTransform* OverlayCanvas::Create(const std::string& name, int sortingOrder, Color backdrop,
+                                     bool blocksPointers) {
     auto* root = RectTransform::Create(name, nullptr);
     SceneObject::DontDestroyOnLoad(root->sceneObject());
     root->sceneObject()->AddComponent<Canvas>(CanvasDef{
         .referenceResolution = {1080, 1920}, .matchWidthOrHeight = 0, .sortingOrder = sortingOrder});
     auto* panel = RectTransform::Create("Panel", root, RectDef::Stretch());
-    panel->sceneObject()->AddComponent<Image>(ImageDef{.color = backdrop});
+    panel->sceneObject()->AddComponent<Image>(ImageDef{.color = backdrop, .raycastTarget = blocksPointers});
     return panel;
 }
 

@@ -18,8 +18,10 @@ class OverlayCanvas {
     static constexpr int kSortingOrder = 32000;
 
     // A root object `name` kept across scene loads, with a canvas at `sortingOrder` and a full-screen
-    // backdrop of `backdrop`; returns the backdrop's rectangle, to build on.
-    static engine::RectTransform* Create(const std::string& name, int sortingOrder, engine::Color backdrop);
+    // backdrop of `backdrop` (taking every pointer unless not `blocksPointers`); returns the
+    // backdrop's rectangle, to build on.
+    static engine::RectTransform* Create(const std::string& name, int sortingOrder, engine::Color backdrop,
+                                         bool blocksPointers = true);
     static engine::Text* Label(engine::Transform* parent, const std::string& name,
                                const engine::RectDef& rect, const std::string& text, float size,
                                engine::TextAnchor alignment);

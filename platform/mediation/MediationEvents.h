@@ -21,6 +21,14 @@ struct FullScreenEvents {
     engine::Event<const std::string&, const AdInfo&> onAdRevenuePaid;
 };
 
+// The callbacks of a banner or MREC view; a view reports every advert it loads.
+struct ViewEvents {
+    engine::Event<const std::string&, const AdInfo&> onAdLoaded;
+    engine::Event<const std::string&, const ErrorInfo&> onAdLoadFailed;
+    engine::Event<const std::string&, const AdInfo&> onAdClicked;
+    engine::Event<const std::string&, const AdInfo&> onAdRevenuePaid;
+};
+
 struct RewardedEvents : FullScreenEvents {
     engine::Event<const std::string&, const Reward&, const AdInfo&> onAdReceivedReward;
 };

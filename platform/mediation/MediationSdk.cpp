@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/play/PlayHooks.h"
+#include "engine/render/Screen.h"
 
 namespace platform::mediation {
 namespace {
@@ -147,10 +148,7 @@ void MediationSdk::Load(AdFormat format, const std::string& unit) {
         recorder_.Add("load", record);
         if (record["ignored"] == "not initialised")
             timeline_.After(0, [this, format, unit] {
-                const auto error = ErrorInfo::Of(ErrorCode::NotInitialized);
-                Json data = Describe(format, unit);
-                data.update(ErrorJson(error));
-                Deliver("ad_load_failed", data, [&] { EventsOf(format).onAdLoadFailed.Invoke(unit, error); });
+                LoadFailed(format, unit, ErrorInfo::Of(ErrorCode::NotInitialized));
             });
         return;
     }
@@ -174,15 +172,209 @@ void MediationSdk::FinishLoad(AdFormat format, const std::string& unit, const ad
             u.info = info;
         }
     }
+    if (!filled) {
+        LoadFailed(format, unit, ErrorInfo::Of(online ? ErrorOf(draw.outcome) : ErrorCode::NoNetwork));
+        return;
+    }
     Json data = Describe(format, unit);
-    if (filled) {
-        data.update(InfoJson(info));
+    data.update(InfoJson(info));
+    if (!IsView(format)) {
         Deliver("ad_loaded", data, [&] { EventsOf(format).onAdLoaded.Invoke(unit, info); });
         return;
     }
-    const auto error = ErrorInfo::Of(online ? ErrorOf(draw.outcome) : ErrorCode::NoNetwork);
+    // A view's advert is paid for as it loads into the view.
+    bool created = false;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = views_.find({format, unit});
+        created = it != views_.end();
+        if (created) it->second.loaded = true;
+        units_[{format, unit}].info = info;
+    }
+    if (!created) return;  // destroyed while loading
+    Deliver("ad_loaded", data, [&] { ViewEventsOf(format).onAdLoaded.Invoke(unit, info); });
+    Deliver("ad_revenue_paid", data, [&] { ViewEventsOf(format).onAdRevenuePaid.Invoke(unit, info); });
+}
+
+void MediationSdk::LoadFailed(AdFormat format, const std::string& unit, const ErrorInfo& error) {
+    Json data = Describe(format, unit);
     data.update(ErrorJson(error));
-    Deliver("ad_load_failed", data, [&] { EventsOf(format).onAdLoadFailed.Invoke(unit, error); });
+    Deliver("ad_load_failed", data, [&] {
+        if (IsView(format))
+            ViewEventsOf(format).onAdLoadFailed.Invoke(unit, error);
+        else
+            EventsOf(format).onAdLoadFailed.Invoke(unit, error);
+    });
+}
+
+// ---- banner and MREC views -------------------------------------------------------------------
+
+namespace {
+const char* PositionName(ViewPosition position) {
+    switch (position) {
+        case ViewPosition::TopCenter:
+            return "top_center";
+        case ViewPosition::BottomCenter:
+            return "bottom_center";
+        case ViewPosition::Custom:
+            return "custom";
+    }
+    return "?";
+}
+}  // namespace
+
+void MediationSdk::ChangeView(AdFormat format, const std::string& unit, const char* op, Json data,
+                              const std::function<void(ViewState&)>& change, bool creates) {
+    Json record = Describe(format, unit);
+    record.update(data);
+    {
+        std::lock_guard lock(mutex_);
+        auto it = views_.find({format, unit});
+        if (it == views_.end() && !creates) {
+            record["ignored"] = "no such view";
+        } else {
+            ViewState& view = views_[{format, unit}];
+            change(view);
+        }
+    }
+    recorder_.Add(op, record);
+}
+
+void MediationSdk::CreateBanner(const std::string& unit, ViewPosition position) {
+    ChangeView(
+        AdFormat::Banner, unit, "create", {{"position", PositionName(position)}},
+        [&](ViewState& v) { v = ViewState{.created = true, .position = position}; }, true);
+    Load(AdFormat::Banner, unit);
+}
+
+void MediationSdk::SetBannerExtraParameter(const std::string& unit, const std::string& key,
+                                           const std::string& value) {
+    ChangeView(AdFormat::Banner, unit, "set_extra_parameter", {{"key", key}, {"value", value}},
+               [](ViewState&) {});
+}
+
+void MediationSdk::SetBannerBackgroundColor(const std::string& unit, float r, float g, float b, float a) {
+    ChangeView(AdFormat::Banner, unit, "set_background_color", {{"rgba", {r, g, b, a}}}, [](ViewState&) {});
+}
+
+void MediationSdk::SetBannerWidth(const std::string& unit, float width) {
+    ChangeView(AdFormat::Banner, unit, "set_width", {{"width", width}},
+               [&](ViewState& v) { v.width = width; });
+}
+
+void MediationSdk::ShowBanner(const std::string& unit) {
+    ChangeView(AdFormat::Banner, unit, "show", Json::object(), [](ViewState& v) { v.visible = true; });
+}
+
+void MediationSdk::HideBanner(const std::string& unit) {
+    ChangeView(AdFormat::Banner, unit, "hide", Json::object(), [](ViewState& v) { v.visible = false; });
+}
+
+void MediationSdk::DestroyBanner(const std::string& unit) {
+    ChangeView(AdFormat::Banner, unit, "destroy", Json::object(), [](ViewState&) {});
+    std::lock_guard lock(mutex_);
+    views_.erase({AdFormat::Banner, unit});
+}
+
+void MediationSdk::CreateMRec(const std::string& unit, ViewPosition position) {
+    ChangeView(
+        AdFormat::Mrec, unit, "create", {{"position", PositionName(position)}},
+        [&](ViewState& v) { v = ViewState{.created = true, .position = position}; }, true);
+    Load(AdFormat::Mrec, unit);
+}
+
+void MediationSdk::CreateMRec(const std::string& unit, float x, float y) {
+    ChangeView(
+        AdFormat::Mrec, unit, "create", {{"position", "custom"}, {"x", x}, {"y", y}},
+        [&](ViewState& v) {
+            v = ViewState{.created = true, .position = ViewPosition::Custom, .x = x, .y = y};
+        },
+        true);
+    Load(AdFormat::Mrec, unit);
+}
+
+void MediationSdk::ShowMRec(const std::string& unit) {
+    ChangeView(AdFormat::Mrec, unit, "show", Json::object(), [](ViewState& v) { v.visible = true; });
+}
+
+void MediationSdk::HideMRec(const std::string& unit) {
+    ChangeView(AdFormat::Mrec, unit, "hide", Json::object(), [](ViewState& v) { v.visible = false; });
+}
+
+void MediationSdk::UpdateMRecPosition(const std::string& unit, ViewPosition position) {
+    ChangeView(AdFormat::Mrec, unit, "move", {{"position", PositionName(position)}},
+               [&](ViewState& v) { v.position = position; });
+}
+
+void MediationSdk::UpdateMRecPosition(const std::string& unit, float x, float y) {
+    ChangeView(AdFormat::Mrec, unit, "move", {{"position", "custom"}, {"x", x}, {"y", y}}, [&](ViewState& v) {
+        v.position = ViewPosition::Custom;
+        v.x = x;
+        v.y = y;
+    });
+}
+
+void MediationSdk::ClickView(AdFormat format, const std::string& unit) {
+    AdInfo info;
+    {
+        std::lock_guard lock(mutex_);
+        info = units_[{format, unit}].info;
+    }
+    Json data = Describe(format, unit);
+    data.update(InfoJson(info));
+    Deliver("ad_clicked", data, [&] { ViewEventsOf(format).onAdClicked.Invoke(unit, info); });
+}
+
+void MediationSdk::SyncPlaceholders() {
+    if (!simulation().windowed) return;
+    using Anchor = adsim::ViewPlacement::Anchor;
+    std::map<UnitKey, std::pair<adsim::ViewPlacement, std::string>> wanted;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [key, view] : views_) {
+            if (!view.visible || !view.loaded) continue;
+            adsim::ViewPlacement p;
+            p.anchor = view.position == ViewPosition::TopCenter ? Anchor::TopCenter
+                       : view.position == ViewPosition::Custom  ? Anchor::TopLeft
+                                                                : Anchor::BottomCenter;
+            p.dp = {view.x, view.y};
+            if (key.first == AdFormat::Mrec) {
+                p.size = {kMrecWidthDp, kMrecHeightDp};
+            } else {
+                const float perDp = engine::Screen::dpi() / 160.0f;
+                p.size = {view.width > 0 ? view.width / perDp : kBannerWidthDp, kBannerHeightDp};
+            }
+            wanted[key] = {p, units_[key].info.networkName};
+        }
+    }
+    for (auto it = placeholders_.begin(); it != placeholders_.end();)
+        it = wanted.count(it->first) ? std::next(it) : placeholders_.erase(it);
+    for (const auto& [key, want] : wanted) {
+        auto& placeholder = placeholders_[key];
+        if (!placeholder) {
+            placeholder = std::make_unique<adsim::ViewPlaceholder>(
+                key.first, want.second, want.first, [this, key] { ClickView(key.first, key.second); });
+        } else {
+            const auto& now = placeholder->placement();
+            if (now.anchor != want.first.anchor || !(now.dp == want.first.dp) ||
+                !(now.size == want.first.size))
+                placeholder->Place(want.first);
+        }
+    }
+}
+
+ViewState MediationSdk::StateOf(AdFormat format, const std::string& unit) const {
+    std::lock_guard lock(mutex_);
+    auto it = views_.find({format, unit});
+    return it == views_.end() ? ViewState{} : it->second;
+}
+
+ViewState MediationSdk::BannerState(const std::string& unit) const {
+    return StateOf(AdFormat::Banner, unit);
+}
+
+ViewState MediationSdk::MRecState(const std::string& unit) const {
+    return StateOf(AdFormat::Mrec, unit);
 }
 
 bool MediationSdk::IsReady(AdFormat format, const std::string& unit) {
@@ -341,6 +533,7 @@ void MediationSdk::OnPhase(engine::FramePhase phase) {
     timeline_.Tick();
     for (auto& job : timeline_.TakeDue()) job();
     TickAdvert();
+    SyncPlaceholders();
 }
 
 }  // namespace platform::mediation

@@ -26,6 +26,7 @@
 #include "platform/adsim/NetworkSimulation.h"
 #include "platform/adsim/Outcomes.h"
 #include "platform/adsim/Timeline.h"
+#include "platform/adsim/ViewPlaceholder.h"
 #include "platform/common/Recorder.h"
 #include "platform/common/Worker.h"
 #include "platform/mediation/MediationEvents.h"
@@ -57,6 +58,28 @@ class MediationSdk : public engine::EngineSystem {
     void ShowRewardedAd(const std::string& unit);
     RewardedEvents rewarded;
 
+    // Banner and MREC views by unit id. Creating a view loads its advert (its callbacks as a
+    // full-screen load's); the view stays hidden until shown. Destroying it forgets it.
+    void CreateBanner(const std::string& unit, ViewPosition position);
+    void SetBannerExtraParameter(const std::string& unit, const std::string& key, const std::string& value);
+    void SetBannerBackgroundColor(const std::string& unit, float r, float g, float b, float a);
+    void SetBannerWidth(const std::string& unit, float width);
+    void ShowBanner(const std::string& unit);
+    void HideBanner(const std::string& unit);
+    void DestroyBanner(const std::string& unit);
+    ViewEvents banner;
+
+    void CreateMRec(const std::string& unit, ViewPosition position);
+    void CreateMRec(const std::string& unit, float x, float y);
+    void ShowMRec(const std::string& unit);
+    void HideMRec(const std::string& unit);
+    void UpdateMRecPosition(const std::string& unit, ViewPosition position);
+    void UpdateMRecPosition(const std::string& unit, float x, float y);
+    ViewEvents mrec;
+
+    ViewState BannerState(const std::string& unit) const;
+    ViewState MRecState(const std::string& unit) const;
+
     // The player's hands on the advert on screen (tests, the window's buttons, and play scripts
     // through `action close-advert` / `action click-advert`): close it, or click it, at the next
     // frame. False when no full-screen advert is up.
@@ -73,12 +96,15 @@ class MediationSdk : public engine::EngineSystem {
     static constexpr const char* kSection = "mediation";
     static constexpr const char* kCloseAction = "close-advert";
     static constexpr const char* kClickAction = "click-advert";
+    // The views' sizes in dp (a banner without a set width is 320 dp wide).
+    static constexpr float kBannerWidthDp = 320, kBannerHeightDp = 50;
+    static constexpr float kMrecWidthDp = 300, kMrecHeightDp = 250;
 
   private:
     struct Unit {
         bool loading = false;
         bool ready = false;
-        AdInfo info;
+        AdInfo info;  // of the last advert loaded
     };
     using UnitKey = std::pair<adsim::AdFormat, std::string>;
 
@@ -93,6 +119,22 @@ class MediationSdk : public engine::EngineSystem {
     // Runs `callback` on the worker, recorded as `op` first.
     void Deliver(const std::string& op, nlohmann::ordered_json data, const std::function<void()>& callback);
     FullScreenEvents& EventsOf(adsim::AdFormat format);
+    static bool IsView(adsim::AdFormat format) {
+        return format == adsim::AdFormat::Banner || format == adsim::AdFormat::Mrec;
+    }
+    ViewEvents& ViewEventsOf(adsim::AdFormat format) {
+        return format == adsim::AdFormat::Mrec ? mrec : banner;
+    }
+    // Records `op` for the view and applies `change` to its state; `op` is ignored for a view never
+    // created, unless `creates`.
+    void ChangeView(adsim::AdFormat format, const std::string& unit, const char* op,
+                    nlohmann::ordered_json data, const std::function<void(ViewState&)>& change,
+                    bool creates = false);
+    void LoadFailed(adsim::AdFormat format, const std::string& unit, const ErrorInfo& error);
+    // In the window: a placeholder for every view that is shown and holds an advert (main thread).
+    void SyncPlaceholders();
+    ViewState StateOf(adsim::AdFormat format, const std::string& unit) const;
+    void ClickView(adsim::AdFormat format, const std::string& unit);
     static nlohmann::ordered_json Describe(adsim::AdFormat format, const std::string& unit);
 
     Recorder recorder_;
@@ -105,10 +147,12 @@ class MediationSdk : public engine::EngineSystem {
     bool initStarted_ = false;
     bool initialized_ = false;
     std::map<UnitKey, Unit> units_;
+    std::map<UnitKey, ViewState> views_;
     bool opening_ = false;  // a show waits for its display latency
     bool closeRequested_ = false, clickRequested_ = false;
 
-    std::unique_ptr<adsim::FullScreenAdvert> showing_;  // main thread only
+    std::unique_ptr<adsim::FullScreenAdvert> showing_;                         // main thread only
+    std::map<UnitKey, std::unique_ptr<adsim::ViewPlaceholder>> placeholders_;  // main thread only
     AdInfo showingInfo_;
     Worker worker_;  // last: joined first, while everything its jobs use still exists
 };

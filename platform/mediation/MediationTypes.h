@@ -40,6 +40,20 @@ struct Reward {
     int amount = 0;
 };
 
+// Where a banner or MREC view sits on the screen.
+enum class ViewPosition { TopCenter, BottomCenter, Custom };
+
+// What a banner or MREC view is now: created, shown, holding a loaded advert, and where (`dp` is the
+// top-left corner in dp from the screen's top left, for a view placed at a custom position).
+struct ViewState {
+    bool created = false;
+    bool visible = false;
+    bool loaded = false;
+    ViewPosition position = ViewPosition::BottomCenter;
+    float x = 0, y = 0;
+    float width = 0;  // pixels, as set by the game; 0 for the SDK's own width
+};
+
 struct SdkConfiguration {
     bool consentFlowUsed = false;
 };

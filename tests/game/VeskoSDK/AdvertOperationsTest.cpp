@@ -31,6 +31,9 @@ class AdvertOperationsTest : public AdvertLayerTest {
     AdManager* StartWith(const std::string& mediation = "{}") {
         data.Write("ads_simulation.json", R"({"mode": "headless", "mediation": )" + mediation + "}");
         auto* ads = MakeAdvertLayer();
+        // Full-screen adverts only: no banner or MREC sends of their own in between.
+        ads->_applovinConfig.bannerID.clear();
+        ads->_applovinConfig.mrecID.clear();
         ads->Init();
         RunUntil([&] { return ads->IsInit(); });
         return ads;

@@ -1,5 +1,9 @@
 #include "game/VeskoSDK/Ads/Runtime/AdManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -128,8 +132,14 @@ void AdManager::Subscribe(Core::AdService& service) {
     add(service.OnRewardReceive.Subscribe(to(&AdManager::OnRewardReceiveEvent)));
     add(service.OnRewardAdClose.Subscribe(to(&AdManager::OnRewardHidden)));
     add(service.OnRewardClicked.Subscribe(to(&AdManager::OnRewardClicked)));
-    // Rewarded load request, success and failure send nothing.
-    SubscribeBannerAndMrec(service);
+    // Rewarded load request, success and failure, and the banner's request and failure, send nothing.
+    add(service.OnBannerLoaded.Subscribe(to(&AdManager::OnBannerLoaded)));
+    add(service.OnBannerShow.Subscribe(to(&AdManager::OnBannerShow)));
+    add(service.OnBannerClicked.Subscribe(to(&AdManager::OnBannerClicked)));
+    add(service.OnMrecRequest.Subscribe(to(&AdManager::OnMrecRequest)));
+    add(service.OnMrecLoaded.Subscribe(to(&AdManager::OnMrecLoaded)));
+    add(service.OnMrecLoadedFail.Subscribe(to(&AdManager::OnMrecLoadedFail)));
+    add(service.OnMrecClicked.Subscribe(to(&AdManager::OnMrecClicked)));
     add(service.OnAdPaid.Subscribe(
         [this](Core::AdService::AdValue value) { OnAdPaidEvent(std::move(value)); }));
     add(service.OnAdNonDeterminePaid.Subscribe(
@@ -142,6 +152,7 @@ void AdManager::OnMainAdMediationInitializeFinished() {
     _mainAdMediation->LoadReward();
     _mainAdMediation->LoadBanner();
     _mainAdMediation->LoadMrec();
+    ApplyBannerAndMrecState();
 }
 
 std::shared_ptr<AnalyticServices::MmpService> AdManager::mmp() const {
@@ -170,10 +181,6 @@ void AdManager::ShowVeil(bool show) {
 void AdManager::RunAndClear(std::function<void()>& callback) {
     auto run = std::exchange(callback, nullptr);
     if (run) run();
-}
-
-float AdManager::ConvertDpToPixel(float dp) {
-    return engine::Screen::dpi() / 160.0f * dp;
 }
 
 // ---- Guards and capping ------------------------------------------------------------------------------
@@ -393,32 +400,210 @@ void AdManager::OnAdNonDeterminePaidEvent(Core::AdService::AdValueNonDetermine a
     if (auto service = mmp()) service->TrackAdNonDetermineEvent(std::move(adValue));
 }
 
-// ---- Without the backfill network, banner, MREC and app-open adverts -------------------------------------
-// This build has no backfill network and no app-open provider: Init starts only the main network,
-// the banner and MREC notifications reach handlers that do nothing, no first app-open load runs and
-// a return to the app starts no check. The banner, MREC and app-open operations answer as with
-// nothing loaded. This block is what the backfill network and those formats replace.
+// ---- Banner and MREC -------------------------------------------------------------------------------------
+
+float AdManager::Dpi() {
+    const float dpi = engine::Screen::dpi();
+    return std::isfinite(dpi) && dpi > 0 ? dpi : 160.0f;
+}
+
+float AdManager::ConvertDpToPixel(float dp) {
+    return Dpi() / 160.0f * dp;
+}
+
+float AdManager::ConvertPixelsToDp(float px) {
+    return px / (Dpi() / 160.0f);
+}
+
+std::pair<int, int> AdManager::ScreenToDPI(float x, float y) {
+    // Clamped first: a float beyond int's range has no defined conversion.
+    auto whole = [](float v) {
+        constexpr float kLimit = 1e9f;
+        return static_cast<int>(std::isfinite(v) ? std::clamp(v, -kLimit, kLimit) : 0.0f);
+    };
+    const float height = static_cast<float>(engine::Screen::height());
+    return {whole(ConvertPixelsToDp(x)), whole(ConvertPixelsToDp(height - y))};
+}
+
+void AdManager::ShowNormalBanner() {
+    if (!config().banner_ad_on) return;
+    _bannerIsShow = true;
+    if (_mainAdMediation) _mainAdMediation->ShowBanner();
+}
+
+void AdManager::HideNormalBanner() {
+    if (_mainAdMediation) _mainAdMediation->HideBanner();
+    _bannerIsShow = false;
+}
+
+void AdManager::StopBanner() {
+    // Without the backfill network there is no second banner to destroy.
+    HideNormalBanner();
+}
+
+bool AdManager::BannerIsShow() const {
+    return _bannerIsShow;
+}
+
+void AdManager::ShowBottomMrec() {
+    // With MRECs off a copy of the current state is pushed all the same, so the popup's closing undo
+    // finds its own record and brings the banner back.
+    if (CanShowMrec())
+        ShowMrec(platform::mediation::ViewPosition::BottomCenter);
+    else
+        PushMrecState(currentMrecData_);
+    HideNormalBanner();
+}
+
+void AdManager::PushMrecState(MrecData next) {
+    mrecDataStack_.push(currentMrecData_);
+    currentMrecData_ = next;
+}
+
+void AdManager::ShowMrec(platform::mediation::ViewPosition position) {
+    using platform::mediation::ViewPosition;
+    if (!CanShowMrec()) return;
+    std::pair<int, int> pos;
+    if (position == ViewPosition::TopCenter) {
+        pos = ScreenToDPI(screenWidth * 0.5f, screenHeight);
+        pos = {pos.first - 150, pos.second + 250};
+    } else if (position == ViewPosition::BottomCenter) {
+        pos = ScreenToDPI(screenWidth * 0.5f, 0);
+        pos = {pos.first - 150, pos.second - 250};
+    } else {
+        engine::Log::Error("ShowMrec: only the top and bottom centre are supported");
+        return;
+    }
+    if (auto* max =
+            dynamic_cast<AdServices::ApplovinService::ApplovinControllerVesko*>(_mainAdMediation.get()))
+        max->SetMrecPosition(position);
+    if (_mainAdMediation) _mainAdMediation->ShowMrec();
+    PushMrecState({true, pos});
+}
+
+void AdManager::ShowMrec(engine::Vec2 screenPos) {
+    if (!CanShowMrec()) return;
+    const auto p = ScreenToDPI(screenPos.x, screenPos.y);
+    // Centred on the point.
+    const std::pair<int, int> target{p.first - 150, p.second - 125};
+    if (_mainAdMediation) {
+        _mainAdMediation->SetMrecPosition(
+            {static_cast<float>(target.first), static_cast<float>(target.second)});
+        _mainAdMediation->ShowMrec();
+    }
+    PushMrecState({true, target});
+}
+
+void AdManager::ShowMrec() {
+    if (_mainAdMediation) _mainAdMediation->ShowMrec();
+}
+
+void AdManager::HideMrec() {
+    if (_mainAdMediation) _mainAdMediation->HideMrec();
+    PushMrecState({});
+}
+
+void AdManager::UndoMrecState() {
+    if (mrecDataStack_.empty()) {
+        HideMrec();
+        return;
+    }
+    currentMrecData_ = mrecDataStack_.top();
+    mrecDataStack_.pop();
+    if (!currentMrecData_.isShow) {
+        if (_mainAdMediation) _mainAdMediation->HideMrec();
+        ShowNormalBanner();
+        return;
+    }
+    engine::Log::Debug("UndoMrecState: MREC back at ({}, {})", currentMrecData_.dpiPos.first,
+                       currentMrecData_.dpiPos.second);
+    if (_mainAdMediation) ShowMrecAtCurrentPosition();
+}
+
+void AdManager::ShowMrecAtCurrentPosition() {
+    const auto [x, y] = currentMrecData_.dpiPos;
+    _mainAdMediation->ShowMrec();
+    _mainAdMediation->SetMrecPosition({static_cast<float>(x), static_cast<float>(y)});
+}
+
+void AdManager::ResetMrec() {
+    HideMrec();
+    mrecDataStack_ = {};
+    currentMrecData_ = {};
+}
+
+void AdManager::ApplyBannerAndMrecState() {
+    if (currentMrecData_.isShow) {
+        ShowMrecAtCurrentPosition();
+    } else if (_bannerIsShow) {
+        _mainAdMediation->ShowBanner();
+    }
+}
+
+bool AdManager::IsMrecShowing() const {
+    return currentMrecData_.isShow;
+}
+
+bool AdManager::IsMrecReady() const {
+    return _mainAdMediation && _mainAdMediation->IsMrecReady();
+}
+
+bool AdManager::CanShowMrec() const {
+    return config().mrecs_ad_on;
+}
+
+void AdManager::UpdateMrecPosition(engine::Vec2 dpPos) {
+    if (_mainAdMediation) _mainAdMediation->SetMrecPosition(dpPos);
+}
+
+void AdManager::LogPlainEvent(const char* eventName) const {
+    if (_firebaseService) _firebaseService->LogEvent(eventName, {});
+}
+
+void AdManager::LogConnectionEvent(const char* eventName) const {
+    if (_firebaseService)
+        _firebaseService->LogEvent(eventName,
+                                   {{Core::ParameterName::connection, IsConnectToInternetString()}});
+}
+
+void AdManager::OnBannerLoaded() {
+    TrackCustom("banner_displayed");
+}
+
+void AdManager::OnBannerShow() {
+    LogPlainEvent("bannerads_show");
+}
+
+void AdManager::OnBannerClicked() {
+    LogPlainEvent("bannerads_click");
+    StampFullScreen();
+}
+
+void AdManager::OnMrecRequest() {
+    LogConnectionEvent("mrecs_request");
+}
+
+void AdManager::OnMrecLoaded() {
+    LogPlainEvent("mrecs_request_success");
+    TrackCustom("mrec_displayed");
+}
+
+void AdManager::OnMrecLoadedFail() {
+    LogConnectionEvent("mrecs_request_failed");
+}
+
+void AdManager::OnMrecClicked() {
+    StampFullScreen();
+}
+
+// ---- Without the backfill network and app-open adverts ---------------------------------------------------
+// This build has no backfill network and no app-open provider: Init starts only the main network, no
+// first app-open load runs and a return to the app starts no check. The app-open operations answer as
+// with nothing loaded. This block is what the backfill network and app-open adverts replace.
 
 void AdManager::StartBackfillNetwork() {}
-void AdManager::SubscribeBannerAndMrec(Core::AdService& /*service*/) {}
 void AdManager::StartReturnToAppCheck() {}
 
-void AdManager::ShowNormalBanner() {}
-void AdManager::HideNormalBanner() {}
-void AdManager::StopBanner() {}
-bool AdManager::BannerIsShow() const {
-    return false;
-}
-void AdManager::ShowBottomMrec() {}
-void AdManager::HideMrec() {}
-void AdManager::UndoMrecState() {}
-void AdManager::ResetMrec() {}
-bool AdManager::IsMrecShowing() const {
-    return false;
-}
-bool AdManager::IsMrecReady() const {
-    return false;
-}
 void AdManager::ShowAoa() {}
 void AdManager::ShowAoaIgnorRemoteValue() {}
 bool AdManager::IsAoaReady() const {

@@ -13,12 +13,17 @@
 // continuations all run on the main thread. Each interstitial and rewarded step is sent as a funnel
 // event with a per-install counter kept in the preference store under "<event>_count".
 //
-// Interstitial and rewarded adverts come from the main mediation network; banner, MREC and app-open
+// Interstitial, rewarded, banner and MREC adverts come from the main mediation network. Popups open
+// and close in nested order, so the MREC state is kept on a stack: each popup that shows or hides the
+// MREC pushes the state it replaces and pops it with UndoMrecState when it closes. The banner and
+// MREC state is kept also before the network exists and applied once it has initialised. App-open
 // adverts and the backfill network are absent in this build (the marked block of AdManager.cpp).
 
 #include <functional>
 #include <memory>
+#include <stack>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -39,6 +44,14 @@ class AdManager : public engine::Component {
     // The single manager of the current Engine's world (empty before one is created and once it is
     // destroyed).
     static AdManager* Instance();
+
+    // One MREC state: shown or not, and where (the top-left corner in dp from the screen's top left;
+    // (0, 0) when hidden).
+    struct MrecData {
+        bool isShow = false;
+        std::pair<int, int> dpiPos{0, 0};
+        bool operator==(const MrecData&) const = default;
+    };
 
     // The "mediation" parameter of the funnel events is the member name.
     enum class MediationType { admob = 0, applovin = 1, ironsource = 2 };
@@ -101,12 +114,23 @@ class AdManager : public engine::Component {
     void HideNormalBanner();
     void StopBanner();
     bool BannerIsShow() const;
+    // Shows the MREC at the bottom centre (when MRECs are on) and hides the banner in any case.
     void ShowBottomMrec();
+    // The MREC at a view position (top or bottom centre), centred on a screen point in pixels with y
+    // measured upward from the bottom, or (no argument) shown again where it is, state untouched.
+    void ShowMrec(platform::mediation::ViewPosition position);
+    void ShowMrec(engine::Vec2 screenPos);
+    void ShowMrec();
     void HideMrec();
+    // Brings back the state below the current one (on an empty stack: hides the MREC).
     void UndoMrecState();
     void ResetMrec();
     bool IsMrecShowing() const;
     bool IsMrecReady() const;
+    bool CanShowMrec() const;
+    void UpdateMrecPosition(engine::Vec2 dpPos);
+    const MrecData& currentMrecData() const { return currentMrecData_; }
+    const std::stack<MrecData>& mrecDataStack() const { return mrecDataStack_; }
     void ShowAoa();
     void ShowAoaIgnorRemoteValue();
     bool IsAoaReady() const;
@@ -116,6 +140,11 @@ class AdManager : public engine::Component {
     // Density-independent pixels as screen pixels: the screen's dpi / 160 × dp. The MREC is 250 dp
     // high.
     static float ConvertDpToPixel(float dp);
+    static float ConvertPixelsToDp(float px);
+    // A screen point in pixels (y measured upward from the bottom) as whole dp from the top left.
+    static std::pair<int, int> ScreenToDPI(float x, float y);
+    // The screen's dpi, 160 when the platform reports none that is usable.
+    static float Dpi();
 
     static constexpr float kFullScreenGuardSecs = 1.2f;
 
@@ -155,12 +184,26 @@ class AdManager : public engine::Component {
     void OnAdPaidEvent(Core::AdService::AdValue adValue);
     void OnAdNonDeterminePaidEvent(Core::AdService::AdValueNonDetermine adValue);
 
+    void OnBannerLoaded();
+    void OnBannerShow();
+    void OnBannerClicked();
+    void OnMrecRequest();
+    void OnMrecLoaded();
+    void OnMrecLoadedFail();
+    void OnMrecClicked();
+    void LogPlainEvent(const char* eventName) const;
+    void LogConnectionEvent(const char* eventName) const;
+    void PushMrecState(MrecData next);
+    // Shows what the banner and MREC state says, on a network that has just initialised.
+    void ApplyBannerAndMrecState();
+    // The main network's MREC shown at `currentMrecData`'s position (the network exists).
+    void ShowMrecAtCurrentPosition();
+
     void LogInterEvent(const std::string& eventName);
     void LogRewardEvent(const std::string& eventName);
 
     // What this build does for the backfill network, banners, MRECs and app-open adverts.
     void StartBackfillNetwork();
-    void SubscribeBannerAndMrec(Core::AdService& service);
     void StartReturnToAppCheck();
 
     static engine::Ref<AdManager>& instance();
@@ -179,6 +222,9 @@ class AdManager : public engine::Component {
     std::function<void()> _interSuccessCallback, _interFailCallback;
     std::function<void()> _rewardSuccessCallback, _rewardFailCallback;
     bool _isPause = false;
+    bool _bannerIsShow = false;
+    MrecData currentMrecData_;
+    std::stack<MrecData> mrecDataStack_;
     float screenWidth = 0, screenHeight = 0;
     std::vector<engine::ScopedSubscription> subscriptions_;
     bool _canCallInit = true;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/mediation/MediationTypes.h"
+
 namespace VeskoSDK::Ads::Runtime::AdServices::ApplovinService {
 
 struct ApplovinConfig {
@@ -13,6 +15,8 @@ struct ApplovinConfig {
     std::string bannerID = "banner";
     std::string aoaID = "aoa";
     std::string mrecID = "mrec";
+    // Where the banner is created.
+    platform::mediation::ViewPosition bannerPosition = platform::mediation::ViewPosition::TopCenter;
 };
 
 }  // namespace VeskoSDK::Ads::Runtime::AdServices::ApplovinService

@@ -1,6 +1,7 @@
 #include "game/VeskoSDK/Ads/Runtime/AdServices/ApplovinService/ApplovinControllerVesko.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 #include "game/VeskoSDK/Ads/Runtime/FirebaseServices/RemoteConfig.h"
 #include "game/VeskoSDK/Ads/Runtime/Utils/ActionUtility.h"
 #include "platform/mediation/MediationSdk.h"
@@ -124,6 +125,34 @@ void ApplovinControllerVesko::SubscribeCallbacks() {
         on([](Self& c, const Reward&, const AdInfo&) { c.OnRewardReceive(); })));
     add(reward.onAdRevenuePaid.Subscribe(
         on([](Self& c, const AdInfo& info) { c.RaisePaid(AdType::reward, info); })));
+
+    auto& banner = sdk_.banner;
+    add(banner.onAdLoaded.Subscribe(on([](Self& c, const AdInfo&) {
+        engine::Log::Debug("Applovin Banner ad loaded");
+        c.OnBannerLoaded();
+        c.OnBannerShow();
+    })));
+    add(banner.onAdLoadFailed.Subscribe(on([](Self& c, const ErrorInfo& error) {
+        engine::Log::Debug("Applovin Banner ad loaded Failed: {}", error.ToString());
+        c.OnBannerLoadedFail();
+    })));
+    add(banner.onAdClicked.Subscribe(on([](Self& c, const AdInfo&) { c.OnBannerClicked(); })));
+    add(banner.onAdRevenuePaid.Subscribe(
+        on([](Self& c, const AdInfo& info) { c.RaisePaid(AdType::banner, info); })));
+
+    auto& mrec = sdk_.mrec;
+    add(mrec.onAdLoaded.Subscribe(on([](Self& c, const AdInfo&) {
+        c._isMrecLoaded = true;
+        engine::Log::Debug("Applovin Mrec ad loaded");
+        c.OnMrecLoaded();
+    })));
+    add(mrec.onAdLoadFailed.Subscribe(on([](Self& c, const ErrorInfo& error) {
+        c.OnMrecLoadedFail();
+        engine::Log::Debug("Applovin Mrec ad loaded Failed: {}", error.ToString());
+    })));
+    add(mrec.onAdClicked.Subscribe(on([](Self& c, const AdInfo&) { c.OnMrecClicked(); })));
+    add(mrec.onAdRevenuePaid.Subscribe(
+        on([](Self& c, const AdInfo& info) { c.RaisePaid(AdType::mrec, info); })));
 }
 
 void ApplovinControllerVesko::LoadFullScreen(
@@ -170,24 +199,69 @@ void ApplovinControllerVesko::Dispose() {
     initSubscription_.Reset();
 }
 
-// ---- Banner, MREC and app-open without SDK support ------------------------------------------------
-// The mediation stand-in serves no banner, MREC or app-open adverts yet: these operations create and
-// show nothing and raise no notification; the MREC's custom position is still remembered for the
-// next creation. This block is what banner, MREC and app-open support replaces.
+// ---- Banner and MREC ----------------------------------------------------------------------------
+// The SDK loads and refreshes both views by itself once they are created.
 
-void ApplovinControllerVesko::LoadBanner() {}
-void ApplovinControllerVesko::ShowBanner() {}
-void ApplovinControllerVesko::HideBanner() {}
-void ApplovinControllerVesko::DestroyBanner() {}
-void ApplovinControllerVesko::LoadMrec() {}
-void ApplovinControllerVesko::ShowMrec() {}
-void ApplovinControllerVesko::HideMrec() {}
+void ApplovinControllerVesko::LoadBanner() {
+    if (_config.bannerID.empty()) return;
+    sdk_.CreateBanner(_config.bannerID, _config.bannerPosition);
+    sdk_.SetBannerExtraParameter(_config.bannerID, "adaptive_banner", "false");
+    sdk_.SetBannerBackgroundColor(_config.bannerID, 0, 0, 0, 1);
+    sdk_.SetBannerWidth(_config.bannerID, static_cast<float>(engine::Screen::width()));
+    engine::Log::Debug("Applovin Start Load Banner");
+    OnBannerLoadRequest();
+}
+
+void ApplovinControllerVesko::ShowBanner() {
+    const auto* remote =
+        _firebaseService ? _firebaseService->GetRemoteConfig<FirebaseServices::RemoteConfig>() : nullptr;
+    if (remote && remote->banner_ad_on) sdk_.ShowBanner(_config.bannerID);
+}
+
+void ApplovinControllerVesko::HideBanner() {
+    sdk_.HideBanner(_config.bannerID);
+}
+
+void ApplovinControllerVesko::DestroyBanner() {
+    sdk_.DestroyBanner(_config.bannerID);
+}
+
+void ApplovinControllerVesko::LoadMrec() {
+    if (_config.mrecID.empty()) return;
+    const engine::Vec2 d = _mrecCustomPosition - _invalidPosition;
+    if (d.x * d.x + d.y * d.y < 1e-10f)
+        sdk_.CreateMRec(_config.mrecID, platform::mediation::ViewPosition::BottomCenter);
+    else
+        sdk_.CreateMRec(_config.mrecID, _mrecCustomPosition.x, _mrecCustomPosition.y);
+    OnMrecRequest();
+    engine::Log::Debug("Applovin Start Load Mrec");
+}
+
+void ApplovinControllerVesko::ShowMrec() {
+    sdk_.ShowMRec(_config.mrecID);
+}
+
+void ApplovinControllerVesko::HideMrec() {
+    sdk_.HideMRec(_config.mrecID);
+}
+
 bool ApplovinControllerVesko::IsMrecReady() {
     return _isMrecLoaded;
 }
+
 void ApplovinControllerVesko::SetMrecPosition(engine::Vec2 dpPos) {
     _mrecCustomPosition = dpPos;
+    sdk_.UpdateMRecPosition(_config.mrecID, dpPos.x, dpPos.y);
 }
+
+void ApplovinControllerVesko::SetMrecPosition(platform::mediation::ViewPosition position) {
+    sdk_.UpdateMRecPosition(_config.mrecID, position);
+}
+
+// ---- App-open without SDK support ----------------------------------------------------------------
+// The game's app-open adverts come from the backfill network; the mediation stand-in serves none, so
+// these load and show nothing. This block is what app-open support replaces.
+
 void ApplovinControllerVesko::LoadAOA() {}
 void ApplovinControllerVesko::ShowAOA() {}
 bool ApplovinControllerVesko::IsAOAReady() {

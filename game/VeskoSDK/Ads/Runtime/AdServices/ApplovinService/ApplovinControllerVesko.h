@@ -1,7 +1,7 @@
 #pragma once
-// The main mediation network: the advert service over the mediation SDK, serving interstitial and
-// rewarded adverts by unit id. It turns the manager's calls into SDK calls, the SDK's callbacks into
-// the service's notifications, reloads a full-screen advert 0.5 s after it closes or fails to
+// The main mediation network: the advert service over the mediation SDK, serving interstitial,
+// rewarded, banner and MREC adverts by unit id. It turns the manager's calls into SDK calls, the SDK's
+// callbacks into the service's notifications, reloads a full-screen advert 0.5 s after it closes or fails to
 // display, retries failed loads on the reload schedule, and turns revenue into AdValue records.
 //
 // The SDK answers on its own thread; every callback is moved to the main thread here, before any
@@ -22,6 +22,7 @@
 namespace platform::mediation {
 class MediationSdk;
 struct AdInfo;
+enum class ViewPosition;
 }  // namespace platform::mediation
 
 namespace VeskoSDK::Ads::Runtime::AdServices::ApplovinService {
@@ -54,6 +55,8 @@ class ApplovinControllerVesko : public Core::AdService, public Core::IAOAProvide
     bool IsAOAReady() override;
     engine::Event<>& onAOADisplay() override { return onAOADisplay_; }
 
+    // Moves the MREC to a view position; the custom position stays as it was.
+    void SetMrecPosition(platform::mediation::ViewPosition position);
     const std::string& GetMRecId() const { return _config.mrecID; }
 
     // The interval after which a closed or failed full-screen advert is loaded again.
@@ -76,7 +79,8 @@ class ApplovinControllerVesko : public Core::AdService, public Core::IAOAProvide
     ApplovinConfig _config;
     std::shared_ptr<Core::FirebaseService> _firebaseService;
     std::shared_ptr<AnalyticServices::MmpService> _mmpService;
-    engine::Vec2 _mrecCustomPosition{-10000, -10000};
+    static constexpr engine::Vec2 _invalidPosition{-10000, -10000};
+    engine::Vec2 _mrecCustomPosition = _invalidPosition;
     bool _isMrecLoaded = false;
     engine::Event<> onAOADisplay_;
 
