@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -9,8 +10,20 @@
 #include "platform/common/DataFile.h"
 
 namespace platform {
+struct Recorder::SharedFile {
+    std::mutex mutex;
+    std::ofstream out;
+};
+
 namespace {
 std::atomic<uint64_t> g_sequence{0};
+
+// The files open now, by path: a second recorder of one file joins the first one's run.
+std::mutex g_filesMutex;
+std::map<std::string, std::weak_ptr<void>>& OpenFiles() {
+    static std::map<std::string, std::weak_ptr<void>> files;
+    return files;
+}
 }  // namespace
 
 Recorder::Recorder(std::string sdk, const std::string& fileName)
@@ -23,6 +36,14 @@ std::string Recorder::PreviousRunPath(const std::string& path) {
 
 void Recorder::OpenFile() {
     fileTried_ = true;
+    std::lock_guard files(g_filesMutex);
+    auto& open = OpenFiles()[path_];
+    if (auto shared = std::static_pointer_cast<SharedFile>(open.lock())) {
+        file_ = std::move(shared);
+        return;
+    }
+    file_ = std::make_shared<SharedFile>();
+    open = file_;
     std::error_code ec;
     if (std::filesystem::exists(path_, ec)) {
         std::filesystem::rename(path_, PreviousRunPath(path_), ec);
@@ -30,8 +51,9 @@ void Recorder::OpenFile() {
             engine::Log::Warning("{}: cannot move the previous run's '{}' aside: {}", sdk_, path_,
                                  ec.message());
     }
-    file_.open(path_, std::ios::app);  // after a failed move, appending loses nothing
-    if (!file_) engine::Log::Warning("{}: cannot open '{}'; calls are recorded in memory only", sdk_, path_);
+    file_->out.open(path_, std::ios::app);  // after a failed move, appending loses nothing
+    if (!file_->out)
+        engine::Log::Warning("{}: cannot open '{}'; calls are recorded in memory only", sdk_, path_);
 }
 
 void Recorder::Add(std::string op, nlohmann::ordered_json data) {
@@ -56,7 +78,10 @@ void Recorder::Add(std::string op, nlohmann::ordered_json data) {
     }
     for (const auto& [key, value] : record.data.items()) line[key] = value;
     if (!fileTried_) OpenFile();
-    if (file_) file_ << line.dump() << '\n' << std::flush;
+    if (file_) {
+        std::lock_guard write(file_->mutex);
+        if (file_->out) file_->out << line.dump() << '\n' << std::flush;
+    }
     if (records_.size() == kKeptRecords) records_.pop_front();
     records_.push_back(std::move(record));
     ++total_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/StandInTestWorld.h"
 
@@ -42,6 +43,29 @@ TEST(RecorderTest, TheFileHoldsThisRunAndThePreviousRunOnly) {
     ASSERT_EQ(previous.size(), 2u);
     EXPECT_EQ(previous.front()["run"], 2);
     EXPECT_EQ(Recorder::PreviousRunPath("/data/analytics.jsonl"), "/data/analytics.previous.jsonl");
+}
+
+// Two stand-ins of one network record into one file: the second joins this run's file instead of
+// moving the first one's records aside; once both are gone, the next run starts afresh.
+TEST(RecorderTest, RecordersOfOneFileShareThisRunsFile) {
+    StandInDataFolder folder;
+    engine::Engine world;
+    {
+        Recorder first("first", "shared.jsonl");
+        first.Add("a");
+        Recorder second("second", "shared.jsonl");
+        second.Add("b");
+        first.Add("c");
+    }
+    std::vector<std::string> seen;
+    for (const auto& line : folder.ReadLines("shared.jsonl"))
+        seen.push_back(line["sdk"].get<std::string>() + " " + line["op"].get<std::string>());
+    EXPECT_EQ(seen, (std::vector<std::string>{"first a", "second b", "first c"}));
+
+    Recorder nextRun("first", "shared.jsonl");
+    nextRun.Add("d");
+    EXPECT_EQ(folder.ReadLines("shared.jsonl").size(), 1u);
+    EXPECT_EQ(folder.ReadLines("shared.previous.jsonl").size(), 3u);
 }
 
 }  // namespace
