@@ -8,7 +8,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Every top-level entry some stand-in reads.
-constexpr std::array kTopLevel{"mode", "consent", "mediation"};
+constexpr std::array kTopLevel{"mode", "consent", "mediation", "admob"};
 
 double DefaultRevenue(AdFormat f) {
     switch (f) {
@@ -53,7 +53,8 @@ std::optional<std::string> ParseName(const Json& v) {
     return std::nullopt;
 }
 
-void ReadFormat(SimulationReader& in, FormatSimulation& f, bool rewarded) {
+void ReadFormat(SimulationReader& in, FormatSimulation& f, AdFormat format) {
+    const bool rewarded = format == AdFormat::Rewarded;
     in.Rate("fill_rate", f.fillRate);
     in.List<LoadOutcome>("fill_script", "\"fill\", \"no_fill\", \"network_error\" or \"timeout\"",
                          ParseOutcome, f.fillScript);
@@ -79,6 +80,8 @@ void ReadFormat(SimulationReader& in, FormatSimulation& f, bool rewarded) {
         in.Number("reward_amount", amount, 0);
         f.rewardAmount = static_cast<int>(std::min(amount, 1e9));
     }
+    // A native advert's texts and pictures are the native loader's to read.
+    if (format == AdFormat::Native) in.Ignore("creative");
     in.Finish();
 }
 
@@ -114,7 +117,7 @@ NetworkSimulation NetworkSimulation::Load(const SimulationFile& file, const char
         network->Latency("init_latency_s", sim.initLatency);
         for (AdFormat f : kAllFormats)
             if (auto format = network->Section(std::string(ToString(f)).c_str()))
-                ReadFormat(*format, sim.format(f), f == AdFormat::Rewarded);
+                ReadFormat(*format, sim.format(f), f);
         network->Finish();
     }
     if (reportTopLevel) top.Finish();
