@@ -3,6 +3,7 @@
 #include "content/Demo/AdDemoScene.h"
 #include "content/Demo/IconSheetScene.h"
 #include "content/Demo/ListDemoScene.h"
+#include "content/Demo/NativeAdDemoScene.h"
 #include "content/Demo/UIDemoScene.h"
 #include "content/Demo/WidgetDemoScene.h"
 #include "content/Scenes/MainScene.h"
@@ -27,6 +28,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterIconSheetScenes(engine);
     engine.RegisterScene("ListDemo", BuildListDemoScene);
     engine.RegisterScene("AdDemo", BuildAdDemoScene);
+    engine.RegisterScene("NativeAdDemo", BuildNativeAdDemoScene);
 }
 
 // The launch screen takes this place once the game has one.
