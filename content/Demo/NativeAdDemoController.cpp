@@ -22,12 +22,16 @@ void NativeAdDemoController::Start() {
     clickSubscription_ = native->OnNativeClicked.Subscribe([this] {
         if (auto* label = clicks.Get()) label->SetText(ClickText(++clickCount_));
     });
+    failSubscription_ = native->OnNativeLoadFailed.Subscribe([this](const std::string& error) {
+        failed_ = true;
+        if (auto* label = status.Get()) label->SetText(fmt::format("{}{}", style::kFailed, error));
+    });
 }
 
 void NativeAdDemoController::Update() {
     auto* native = view.Get();
     auto* label = status.Get();
-    if (native && label) label->SetText(native->nativeAd() ? style::kShown : style::kLoading);
+    if (native && label && !failed_) label->SetText(native->nativeAd() ? style::kShown : style::kLoading);
 }
 
 }  // namespace content

@@ -23,7 +23,8 @@ class NativeAdDemoController : public engine::Component {
 
   private:
     int clickCount_ = 0;
-    engine::ScopedSubscription impressionSubscription_, clickSubscription_;
+    engine::ScopedSubscription impressionSubscription_, clickSubscription_, failSubscription_;
+    bool failed_ = false;
 };
 
 }  // namespace content

@@ -47,8 +47,8 @@ Text* Label(RectTransform* rt, TextDef def, const char* role) {
 }
 
 Image* Rounded(RectTransform* rt, const char* role) {
-    Image* image =
-        rt->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced, .raycastTarget = false});
+    Image* image = rt->sceneObject()->AddComponent<Image>(
+        ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced, .raycastTarget = false});
     ThemeImage(image, role);
     return image;
 }
@@ -73,7 +73,8 @@ void BuildAdvertCard(NativeAdsUI* view, RectTransform* card) {
     view->_adChoices = RawImage(choices);
     Clickable(choices, style::kAdChoicesSize);
 
-    auto* headline = Place("Headline", content, {0, 1}, {style::kTextWidth, 136}, {style::kTextLeft, -style::kPadding});
+    auto* headline =
+        Place("Headline", content, {0, 1}, {style::kTextWidth, 136}, {style::kTextLeft, -style::kPadding});
     view->_adHeadline = Label(headline,
                               {.fontSize = 56,
                                .alignment = TextAnchor::UpperLeft,
@@ -102,7 +103,8 @@ void BuildAdvertCard(NativeAdsUI* view, RectTransform* card) {
                                 kSecondaryTextRole);
     Clickable(advertiser, advertiserSize);
 
-    auto* button = Place("CallToActionButton", content, {0.5f, 0}, style::kCallToActionSize, {0, style::kPadding});
+    auto* button =
+        Place("CallToActionButton", content, {0.5f, 0}, style::kCallToActionSize, {0, style::kPadding});
     Rounded(button, kAccentRole);
     auto* callToAction = Place("CallToAction", button, {0.5f, 0.5f}, style::kCallToActionSize, {});
     view->_adCallToAction = Label(callToAction,
@@ -116,10 +118,15 @@ void BuildAdvertCard(NativeAdsUI* view, RectTransform* card) {
 }
 
 Text* StatusLine(const char* name, Transform* parent, float y, const char* text, const char* role) {
-    auto* rt = RectTransform::Create(name, parent, RectDef{.anchoredPosition = {0, y}, .sizeDelta = {960, 70}});
+    auto* rt =
+        RectTransform::Create(name, parent, RectDef{.anchoredPosition = {0, y}, .sizeDelta = {960, 70}});
     return Label(rt,
-                 {.text = text, .fontSize = 44, .alignment = TextAnchor::MiddleCenter, .bestFit = true,
-                  .bestFitMinSize = 36, .bestFitMaxSize = 44},
+                 {.text = text,
+                  .fontSize = 44,
+                  .alignment = TextAnchor::MiddleCenter,
+                  .bestFit = true,
+                  .bestFitMinSize = 36,
+                  .bestFitMaxSize = 44},
                  role);
 }
 
@@ -136,16 +143,20 @@ void BuildNativeAdDemoScene() {
     auto* canvas = RectTransform::Create("Canvas", nullptr);
     canvas->sceneObject()->AddComponent<Canvas>(CanvasDef{.referenceResolution = {1080, 1920}});
     canvas->sceneObject()->AddComponent<ScaleScreenController>();
-    ThemeImage(RectTransform::Create("Background", canvas, RectDef::Stretch())->sceneObject()->AddComponent<Image>(),
-               kBackgroundRole);
+    ThemeImage(
+        RectTransform::Create("Background", canvas, RectDef::Stretch())->sceneObject()->AddComponent<Image>(),
+        kBackgroundRole);
 
-    Label(RectTransform::Create("Title", canvas, RectDef{.anchoredPosition = {0, 600}, .sizeDelta = {960, 110}}),
+    Label(RectTransform::Create("Title", canvas,
+                                RectDef{.anchoredPosition = {0, 600}, .sizeDelta = {960, 110}}),
           {.text = style::kTitle, .fontSize = 80, .alignment = TextAnchor::MiddleCenter}, kPrimaryTextRole);
-    Label(RectTransform::Create("Subtitle", canvas, RectDef{.anchoredPosition = {0, 470}, .sizeDelta = {920, 120}}),
-          {.text = style::kSubtitle, .fontSize = 40, .alignment = TextAnchor::MiddleCenter}, kSecondaryTextRole);
+    Label(RectTransform::Create("Subtitle", canvas,
+                                RectDef{.anchoredPosition = {0, 470}, .sizeDelta = {920, 120}}),
+          {.text = style::kSubtitle, .fontSize = 40, .alignment = TextAnchor::MiddleCenter},
+          kSecondaryTextRole);
 
-    auto* card = RectTransform::Create("NativeAd", canvas,
-                                       RectDef{.anchoredPosition = style::kCardPosition, .sizeDelta = style::kCardSize});
+    auto* card = RectTransform::Create(
+        "NativeAd", canvas, RectDef{.anchoredPosition = style::kCardPosition, .sizeDelta = style::kCardSize});
     auto* view = card->sceneObject()->AddComponent<NativeAdsUI>();
     BuildAdvertCard(view, card);
 

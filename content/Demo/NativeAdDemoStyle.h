@@ -18,10 +18,12 @@ inline constexpr engine::Vec2 kBadgeSize{84, 52};
 inline constexpr engine::Vec2 kCallToActionSize{880, 150};
 
 inline constexpr const char* kTitle = "Native advert";
-inline constexpr const char* kSubtitle = "The app lays the advert out itself, from the network's texts and pictures.";
+inline constexpr const char* kSubtitle =
+    "The app lays the advert out itself, from the network's texts and pictures.";
 inline constexpr const char* kBadge = "Ad";
 inline constexpr const char* kLoading = "Loading the advert...";
 inline constexpr const char* kShown = "Advert shown. Tap it to follow it.";
+inline constexpr const char* kFailed = "No advert this time: ";
 inline constexpr const char* kNoImpression = "Impression: not yet";
 inline constexpr const char* kImpression = "Impression: recorded";
 inline constexpr const char* kNoClick = "Clicks: none";

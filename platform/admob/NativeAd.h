@@ -58,7 +58,9 @@ class NativeAd {
     bool RegisterAdChoicesLogoGameObject(engine::SceneObject* object) {
         return Register(Slot::AdChoicesLogo, object);
     }
-    bool RegisterHeadlineTextGameObject(engine::SceneObject* object) { return Register(Slot::Headline, object); }
+    bool RegisterHeadlineTextGameObject(engine::SceneObject* object) {
+        return Register(Slot::Headline, object);
+    }
     bool RegisterBodyTextGameObject(engine::SceneObject* object) { return Register(Slot::Body, object); }
     bool RegisterCallToActionGameObject(engine::SceneObject* object) {
         return Register(Slot::CallToAction, object);

@@ -159,7 +159,8 @@ std::pair<std::shared_ptr<NativeAd>, engine::SceneObject*> NativeAdNetwork::HitA
             auto* object = r.object.Get();
             if (!object || !object->activeInHierarchy()) continue;
             auto* collider = object->GetComponent<engine::Collider2D>();
-            if (collider && collider->isActiveAndEnabled() && collider->OverlapPoint(world)) return {ad, object};
+            if (collider && collider->isActiveAndEnabled() && collider->OverlapPoint(world))
+                return {ad, object};
         }
     return {nullptr, nullptr};
 }

@@ -20,12 +20,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "platform/adsim/NetworkSimulation.h"
-#include "platform/adsim/Outcomes.h"
-#include "platform/adsim/Timeline.h"
 #include "platform/admob/NativeAd.h"
 #include "platform/admob/NativeAdLoader.h"
 #include "platform/admob/NativeCreative.h"
+#include "platform/adsim/NetworkSimulation.h"
+#include "platform/adsim/Outcomes.h"
+#include "platform/adsim/Timeline.h"
 #include "platform/common/Recorder.h"
 #include "platform/common/Worker.h"
 
@@ -57,9 +57,10 @@ class NativeAdNetwork : public engine::EngineSystem {
 
   private:
     void Simulate();
-    void Answer(const std::weak_ptr<NativeAdLoader>& loader, const std::string& unit, const adsim::LoadDraw& draw,
-                bool online);
-    void Fail(const std::weak_ptr<NativeAdLoader>& loader, const std::string& unit, const NativeAdError& error);
+    void Answer(const std::weak_ptr<NativeAdLoader>& loader, const std::string& unit,
+                const adsim::LoadDraw& draw, bool online);
+    void Fail(const std::weak_ptr<NativeAdLoader>& loader, const std::string& unit,
+              const NativeAdError& error);
     void WatchImpressions();
     void WatchTaps();
     // The live advert and its registered object whose enabled collider lies under a screen point.

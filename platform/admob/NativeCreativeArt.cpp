@@ -17,8 +17,8 @@ float Cover(float d) {
 
 Color Mix(Color under, Color over, float amount) {
     const float k = over.a * amount;
-    return {under.r + (over.r - under.r) * k, under.g + (over.g - under.g) * k, under.b + (over.b - under.b) * k,
-            std::max(under.a, k)};
+    return {under.r + (over.r - under.r) * k, under.g + (over.g - under.g) * k,
+            under.b + (over.b - under.b) * k, std::max(under.a, k)};
 }
 
 float Circle(float x, float y, float cx, float cy, float r) {

@@ -64,15 +64,17 @@ void NativeAdsUI::Start() {
 }
 
 void NativeAdsUI::RequestNativeAd() {
-    const std::string unit = GameConfig::AdmodUseIdTest ? platform::admob::NativeAdNetwork::kTestUnit : NativeAdID;
+    const std::string unit =
+        GameConfig::AdmodUseIdTest ? std::string(platform::admob::NativeAdNetwork::kTestUnit) : NativeAdID;
     loader_ = platform::admob::NativeAdLoader::ForNativeAd(unit);
     loaderSubscriptions_.clear();
     loaderSubscriptions_.emplace_back(loader_->onNativeAdLoaded.Subscribe(
         [this](std::shared_ptr<NativeAd> ad) { OnNativeAdLoaded(std::move(ad)); }));
-    loaderSubscriptions_.emplace_back(
-        loader_->onAdFailedToLoad.Subscribe([this](const NativeAdError& error) { OnNativeAdFailedToLoad(error); }));
+    loaderSubscriptions_.emplace_back(loader_->onAdFailedToLoad.Subscribe(
+        [this](const NativeAdError& error) { OnNativeAdFailedToLoad(error); }));
     loaderSubscriptions_.emplace_back(loader_->onNativeAdClicked.Subscribe([this] { OnNativeAdClicked(); }));
-    loaderSubscriptions_.emplace_back(loader_->onNativeAdImpression.Subscribe([this] { OnNativeAdImpression(); }));
+    loaderSubscriptions_.emplace_back(
+        loader_->onNativeAdImpression.Subscribe([this] { OnNativeAdImpression(); }));
     loader_->LoadAd(platform::admob::NativeAdRequest{});
 }
 
@@ -93,7 +95,8 @@ void NativeAdsUI::OnNativeAdLoaded(std::shared_ptr<NativeAd> ad) {
         std::lock_guard lock(adMutex_);
         DetachAd();
         nativeAd_ = std::move(ad);
-        paidSubscription_ = nativeAd_->onPaidEvent.Subscribe([this](const NativeAdValue& value) { OnAdPaid(value); });
+        paidSubscription_ =
+            nativeAd_->onPaidEvent.Subscribe([this](const NativeAdValue& value) { OnAdPaid(value); });
         nativeAdLoaded_ = true;
     }
     engine::Log::Info("Native load success");
@@ -101,6 +104,7 @@ void NativeAdsUI::OnNativeAdLoaded(std::shared_ptr<NativeAd> ad) {
 
 void NativeAdsUI::OnNativeAdFailedToLoad(const NativeAdError& error) {
     engine::Log::Error("Native load faild : {}", error.ToString());
+    OnMainThread([this, text = error.ToString()] { OnNativeLoadFailed.Invoke(text); });
 }
 
 void NativeAdsUI::OnMainThread(std::function<void()> action) {
@@ -137,7 +141,8 @@ void NativeAdsUI::OnAdPaid(const NativeAdValue& value) {
     // view is gone by the time the main thread runs it.
     AdService::AdValue adValue = ConvertToBaseAdValue(value, NativeAdID);
     ActionUtility::StartActionOnMainThread([adValue] {
-        if (auto* firebase = VeskoSDK::Ads::Core::FirebaseService::Instance()) firebase->LogAdPaidEvent(adValue);
+        if (auto* firebase = VeskoSDK::Ads::Core::FirebaseService::Instance())
+            firebase->LogAdPaidEvent(adValue);
         if (auto* analytics = VeskoSDK::Ads::Runtime::AnalyticController::Instance())
             if (auto mmp = analytics->GetMmpService()) mmp->TrackAdEvent(adValue);
     });

@@ -28,6 +28,7 @@
 #include "game/VeskoSDK/Ads/Core/AdService.h"
 #include "platform/admob/NativeAd.h"
 #include "platform/admob/NativeAdLoader.h"
+#include "platform/admob/NativeAdNetwork.h"
 #include "platform/admob/NativeAdTypes.h"
 
 class NativeAdsUI : public engine::Component {
@@ -38,7 +39,7 @@ class NativeAdsUI : public engine::Component {
     engine::Ref<engine::Image> _adChoices;
     engine::Ref<engine::Text> _adHeadline, _adCallToAction, _adAdvertiser;
     engine::Ref<engine::SceneObject> fakeButton;  // not used
-    std::string NativeAdID = "sim-admob-test-native";
+    std::string NativeAdID = platform::admob::NativeAdNetwork::kTestUnit;
 
     // The enabled views of the current world, in the order they were enabled.
     static const std::vector<NativeAdsUI*>& allNativeAds();
@@ -70,10 +71,11 @@ class NativeAdsUI : public engine::Component {
     // For the screen that hosts the view (main thread), after the view's own handling.
     engine::Event<> OnNativeImpression;
     engine::Event<> OnNativeClicked;
+    engine::Event<const std::string&> OnNativeLoadFailed;  // the error's text
 
     // The revenue record of one paid impression of a native advert of `unit`.
-    static VeskoSDK::Ads::Core::AdService::AdValue ConvertToBaseAdValue(const platform::admob::NativeAdValue& value,
-                                                                        const std::string& unit);
+    static VeskoSDK::Ads::Core::AdService::AdValue ConvertToBaseAdValue(
+        const platform::admob::NativeAdValue& value, const std::string& unit);
 
   protected:
     void OnEnable() override;

@@ -27,7 +27,9 @@ class NativeAdDemoSceneTest : private DemoDataFolder, public SceneShot {
     NativeAdDemoSceneTest() : SceneShot("NativeAdDemo") {}
     StandInDataFolder& folder() { return data; }
     NativeAdsUI* view() { return Rect("NativeAd")->sceneObject()->GetComponent<NativeAdsUI>(); }
-    std::string TextOf(const std::string& path) { return Rect(path)->sceneObject()->GetComponent<Text>()->text(); }
+    std::string TextOf(const std::string& path) {
+        return Rect(path)->sceneObject()->GetComponent<Text>()->text();
+    }
     Color ColorOf(const std::string& path) {
         auto* object = Rect(path)->sceneObject();
         if (auto* text = object->GetComponent<Text>()) return text->color();
@@ -36,9 +38,11 @@ class NativeAdDemoSceneTest : private DemoDataFolder, public SceneShot {
     // The screenshot pixel at a fraction of a rectangle equals the texture's pixel there.
     void ExpectShows(const std::string& path, const std::shared_ptr<Texture>& texture, float fx, float fy) {
         ASSERT_TRUE(texture) << path;
-        const Color expected = texture->GetPixel(static_cast<int>(fx * static_cast<float>(texture->width())),
-                                                 static_cast<int>((1 - fy) * static_cast<float>(texture->height())));
-        EXPECT_TRUE(Near(AtFraction(Rect(path), fx, fy), expected, 0.06f)) << path << " at " << fx << ", " << fy;
+        const Color expected =
+            texture->GetPixel(static_cast<int>(fx * static_cast<float>(texture->width())),
+                              static_cast<int>((1 - fy) * static_cast<float>(texture->height())));
+        EXPECT_TRUE(Near(AtFraction(Rect(path), fx, fy), expected, 0.06f))
+            << path << " at " << fx << ", " << fy;
     }
     int Pixels(const std::string& path, Color c) { return Count(Rect(path), c, 0.1f, 0.01f, 0.04f); }
 };
@@ -50,8 +54,8 @@ TEST_F(NativeAdDemoSceneTest, TheScreenshotShowsTheAdvertsPicturesAndTextsAndAna
     // The pictures: the icon's moon and tile, the AdChoices badge's blue beside its "i".
     ExpectShows("NativeAd/Content/Icon", ad->GetIconTexture(), 0.30f, 0.55f);
     ExpectShows("NativeAd/Content/Icon", ad->GetIconTexture(), 0.5f, 0.93f);
-    EXPECT_TRUE(Near(AtFraction(Rect("NativeAd/Content/Icon"), 0.30f, 0.55f), platform::admob::NativeCreativeArt::kIconMoon,
-                     0.06f));
+    EXPECT_TRUE(Near(AtFraction(Rect("NativeAd/Content/Icon"), 0.30f, 0.55f),
+                     platform::admob::NativeCreativeArt::kIconMoon, 0.06f));
     ExpectShows("NativeAd/Content/AdChoices", ad->GetAdChoicesLogoTexture(), 0.22f, 0.5f);
 
     // The texts, each in its own colour on the card, and nothing of them past the card.

@@ -89,13 +89,16 @@ TEST_F(NativeAdNetworkTest, AnEmptyUnitOrNoNetworkFailsTheLoad) {
     };
     const Case cases[] = {{"", true, "failed 1"}, {"native-1", false, "failed 2"}, {"native-1", true, ""}};
     for (const Case& c : cases) {
-        engine::Application::SetInternetReachability(c.online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
-                                                              : engine::NetworkReachability::NotReachable);
+        engine::Application::SetInternetReachability(
+            c.online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                     : engine::NetworkReachability::NotReachable);
         LoaderTrace trace(c.unit);
         LoadOne(trace);
         ASSERT_EQ(trace.lines.size(), 1u) << c.unit;
-        if (!c.expected.empty()) EXPECT_EQ(trace.lines[0], c.expected) << c.unit;
-        else EXPECT_EQ(trace.lines[0].rfind("loaded ", 0), 0u);
+        if (!c.expected.empty())
+            EXPECT_EQ(trace.lines[0], c.expected) << c.unit;
+        else
+            EXPECT_EQ(trace.lines[0].rfind("loaded ", 0), 0u);
     }
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
@@ -121,7 +124,8 @@ TEST(NativeCreativeTest, ABadCreativeEntryIsLoggedAndItsDefaultKept) {
         const char* warning;
     };
     const Case cases[] = {
-        {R"({"admob": {"native": {"creative": {"missing": ["headline"]}}}})", "admob.native.creative.missing"},
+        {R"({"admob": {"native": {"creative": {"missing": ["headline"]}}}})",
+         "admob.native.creative.missing"},
         {R"({"admob": {"native": {"creative": {"body": 7}}}})", "admob.native.creative.body"},
         {R"({"admob": {"native": {"creative": {"headlines": "x"}}}})", "admob.native.creative.headlines"},
     };

@@ -54,7 +54,8 @@ class NativeAdsUITest : public AdvertLayerTest {
         content.network = "Made";
         content.creative.headline = headline;
         if (withIcon) content.icon = std::make_shared<engine::Texture>(4, 4, engine::Color::White());
-        return std::make_shared<NativeAd>(std::move(content), std::weak_ptr<platform::admob::NativeAdLoader>(),
+        return std::make_shared<NativeAd>(std::move(content),
+                                          std::weak_ptr<platform::admob::NativeAdLoader>(),
                                           std::make_shared<platform::Recorder>("made", "made.jsonl"));
     }
     static Lines Records(const char* op, const char* field) {
@@ -143,7 +144,10 @@ TEST_F(NativeAdsUITest, AFailedLoadIsLoggedAndNotRetriedAndTheViewStaysHidden) {
     data.Write("ads_simulation.json", R"({"admob": {"native": {"fill_script": ["no_fill"]}}})");
     engine::LogCapture log;
     NativeAdsUI* view = MakeView();
+    Lines reported;
+    auto sub = view->OnNativeLoadFailed.Subscribe([&](const std::string& e) { reported.push_back(e); });
     Frames(60);
+    EXPECT_EQ(reported, Lines{"3 No fill."});
     EXPECT_EQ(log.Count("Native load faild : 3 No fill."), 1);
     EXPECT_EQ(log.CountAt(engine::LogLevel::Error), 1);
     EXPECT_FALSE(log.Contains("Native load success"));
@@ -204,14 +208,14 @@ TEST_F(NativeAdsUITest, AClickKeepsTheAppOpenAdvertAwayOnReturn) {
 
 TEST_F(NativeAdsUITest, NestedBlocksKeepTheCollidersOffUntilTheLastIsLifted) {
     struct Case {
-        const char* steps;  // B: block, U: unblock
+        const char* steps;     // B: block, U: unblock
         const char* expected;  // colliders after each step: 1 on, 0 off
     };
     const Case cases[] = {
         {"BBUU", "0001"},
         {"BBUBU", "00000"},  // an inner unblock never re-enables while an outer block is open
         {"BUBU", "0101"},
-        {"U", "1"},     // an unbalanced unblock just switches them on
+        {"U", "1"},  // an unbalanced unblock just switches them on
         {"UBU", "101"},
     };
     for (const Case& c : cases) {
