@@ -17,14 +17,18 @@ namespace style = content::NativeAdDemoStyle;
 
 namespace {
 
-// The data folder comes first: the scene's advert layer writes its records there.
+// The data folder comes first: the scene's advert layer writes its records there, and the theme
+// reads the player's light or dark mode from its save.
 struct DemoDataFolder {
+    explicit DemoDataFolder(bool dark) {
+        if (dark) data.Write("save.json", R"({"ColorModeSaveKey": 1})");
+    }
     StandInDataFolder data;
 };
 
 class NativeAdDemoSceneTest : private DemoDataFolder, public SceneShot {
   protected:
-    NativeAdDemoSceneTest() : SceneShot("NativeAdDemo") {}
+    explicit NativeAdDemoSceneTest(bool dark = false) : DemoDataFolder(dark), SceneShot("NativeAdDemo") {}
     StandInDataFolder& folder() { return data; }
     NativeAdsUI* view() { return Rect("NativeAd")->sceneObject()->GetComponent<NativeAdsUI>(); }
     std::string TextOf(const std::string& path) {
@@ -79,6 +83,25 @@ TEST_F(NativeAdDemoSceneTest, TheScreenshotShowsTheAdvertsPicturesAndTextsAndAna
             EXPECT_NE(line["params"].dump().find(R"(["ad_platform","s","Admob"])"), std::string::npos);
         }
     EXPECT_EQ(impressions, 1);
+}
+
+// In dark mode, where an empty raw image drawn as a plain white box would stand out on the card.
+class NativeAdDemoDarkTest : public NativeAdDemoSceneTest {
+  protected:
+    NativeAdDemoDarkTest() : NativeAdDemoSceneTest(/*dark=*/true) {}
+};
+
+TEST_F(NativeAdDemoDarkTest, AnAdvertWithoutIconOrAdChoicesLeavesThoseSlotsShowingTheCard) {
+    folder().Write("ads_simulation.json",
+                   R"({"admob": {"native": {"creative": {"missing": ["icon", "ad_choices"]}}}})");
+    RunAndShoot(60);
+    ASSERT_TRUE(view()->nativeAd());
+    const Color card = ColorOf("NativeAd/Content");
+    ASSERT_LT(card.r + card.g + card.b, 1.5f) << "dark mode";
+    for (const char* slot : {"NativeAd/Content/Icon", "NativeAd/Content/AdChoices"})
+        for (float f : {0.25f, 0.5f, 0.75f})
+            EXPECT_TRUE(Near(AtFraction(Rect(slot), f, f), card)) << slot << " " << f;
+    EXPECT_GT(Pixels("NativeAd/Content/Headline", ColorOf("NativeAd/Content/Headline")), 40);
 }
 
 TEST_F(NativeAdDemoSceneTest, ATapOnTheCallToActionIsAClick) {
