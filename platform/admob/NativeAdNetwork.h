@@ -11,10 +11,12 @@
 // worker thread while the main thread waits, so the order is the same in every run; a load without
 // network fails. Every call and callback is recorded (recorder()) and appended to `ads.jsonl`.
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
