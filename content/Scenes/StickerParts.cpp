@@ -1,0 +1,80 @@
+#include "content/Scenes/StickerParts.h"
+
+#include <cmath>
+
+#include "content/Templates/ThemedColor.h"
+#include "engine/core/SceneObject.h"
+#include "engine/tween/Timeline.h"
+#include "engine/ui/widgets/Button.h"
+
+namespace content::StickerParts {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kCrossArt = 56;
+constexpr const char* kCrossRole = "SecondaryText";
+
+}  // namespace
+
+RectTransform* Box(const char* name, Transform* parent, Vec2 centre, Vec2 size) {
+    return RectTransform::Create(name, parent, RectDef{.anchoredPosition = centre, .sizeDelta = size});
+}
+
+Text* Label(const char* name, Transform* parent, const RectDef& rect, TextDef def, const char* role) {
+    def.raycastTarget = false;
+    Text* text = RectTransform::Create(name, parent, rect)->sceneObject()->AddComponent<Text>(std::move(def));
+    if (role) ThemeText(text, role);
+    return text;
+}
+
+Image* Picture(RectTransform* rt, ImageDef def, const char* role) {
+    def.raycastTarget = false;
+    Image* image = rt->sceneObject()->AddComponent<Image>(std::move(def));
+    if (role) ThemeImage(image, role);
+    return image;
+}
+
+Image* Rounded(RectTransform* rt, const char* role, bool takesHits) {
+    Image* image = rt->sceneObject()->AddComponent<Image>(
+        ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced, .raycastTarget = takesHits});
+    ThemeImage(image, role);
+    return image;
+}
+
+Button* CrossButton(const char* name, Transform* parent, const RectDef& rect) {
+    auto* rt = RectTransform::Create(name, parent, rect);
+    Button* button = ClearButton(rt);
+    Picture(Box("Icon", rt, {}, {kCrossArt, kCrossArt}), ImageDef{.sprite = "UI/Cross"}, kCrossRole);
+    return button;
+}
+
+Button* ClearButton(RectTransform* rt) {
+    rt->sceneObject()->AddComponent<Image>(ImageDef{.color = Color::Clear()});
+    return rt->sceneObject()->AddComponent<Button>(SelectableDef{.transition = SelectableTransition::None});
+}
+
+void Spin(RectTransform* rt, float degreesPerSecond) {
+    const float period = 360 / std::fabs(degreesPerSecond);
+    rt->sceneObject()->AddComponent<Timeline>(TimelineDef{
+        .clips = {TimelineClip{
+            .name = "Spin", .length = period, .loop = true, .tracks = {[rt, degreesPerSecond](float t) {
+                                                                rt->SetLocalRotation(t * degreesPerSecond);
+                                                            }}}},
+        .defaultClip = "Spin"});
+}
+
+void Bob(RectTransform* rt, Vec2 at, float lift, float period) {
+    rt->sceneObject()->AddComponent<Timeline>(
+        TimelineDef{.clips = {TimelineClip{.name = "Bob",
+                                           .length = period,
+                                           .loop = true,
+                                           .tracks = {[rt, at, lift, period](float t) {
+                                               float up = lift * std::sin(t / period * 2 * kPi);
+                                               rt->SetAnchoredPosition({at.x, at.y + up});
+                                           }}}},
+                    .defaultClip = "Bob"});
+}
+
+}  // namespace content::StickerParts
