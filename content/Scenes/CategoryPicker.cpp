@@ -41,16 +41,18 @@ namespace {
 Template SelectorTemplate() {
     return Template("CategorySelector", [](Transform* parent, const std::string& name) {
         auto* root = RectTransform::Create(name, parent, RectDef{.sizeDelta = {0, kSelectorHeight}});
-        root->sceneObject()->AddComponent<LayoutElement>(LayoutElementDef{.preferredHeight = kSelectorHeight});
+        root->sceneObject()->AddComponent<LayoutElement>(
+            LayoutElementDef{.preferredHeight = kSelectorHeight});
         Rounded(root, kBackgroundRole);
         root->sceneObject()->AddComponent<Button>();
         auto* selector = root->sceneObject()->AddComponent<CategorySelector>();
-        selector->categoryIcon = Picture(RectTransform::Create("Icon", root,
-                                                               RectDef{.anchorMin = {0, 0.5f},
-                                                                       .anchorMax = {0, 0.5f},
-                                                                       .anchoredPosition = {28 + kSelectorIconSize / 2, 0},
-                                                                       .sizeDelta = {kSelectorIconSize, kSelectorIconSize}}),
-                                         ImageDef{.sprite = "UI/Book", .preserveAspect = true});
+        selector->categoryIcon =
+            Picture(RectTransform::Create("Icon", root,
+                                          RectDef{.anchorMin = {0, 0.5f},
+                                                  .anchorMax = {0, 0.5f},
+                                                  .anchoredPosition = {28 + kSelectorIconSize / 2, 0},
+                                                  .sizeDelta = {kSelectorIconSize, kSelectorIconSize}}),
+                    ImageDef{.sprite = "UI/Book", .preserveAspect = true});
         const float textLeft = 28 + kSelectorIconSize + 30;
         selector->categoryName = Label("Name", root, RectDef::Stretch(textLeft, 16, 300, 16),
                                        {.font = MainSceneStyle::kTitleFont,
@@ -60,14 +62,14 @@ Template SelectorTemplate() {
                                         .bestFitMinSize = kCategoryNameMinSize,
                                         .bestFitMaxSize = kCategoryNameMaxSize},
                                        kPrimaryTextRole);
-        selector->processTxt = Label("Progress", root,
-                                     RectDef{.anchorMin = {1, 0.5f},
-                                             .anchorMax = {1, 0.5f},
-                                             .pivot = {1, 0.5f},
-                                             .anchoredPosition = {-120, 0},
-                                             .sizeDelta = {180, 60}},
-                                     {.fontSize = kProgressSize, .alignment = TextAnchor::MiddleRight},
-                                     kSecondaryTextRole);
+        selector->processTxt =
+            Label("Progress", root,
+                  RectDef{.anchorMin = {1, 0.5f},
+                          .anchorMax = {1, 0.5f},
+                          .pivot = {1, 0.5f},
+                          .anchoredPosition = {-120, 0},
+                          .sizeDelta = {180, 60}},
+                  {.fontSize = kProgressSize, .alignment = TextAnchor::MiddleRight}, kSecondaryTextRole);
         auto* check = RectTransform::Create("Check", root,
                                             RectDef{.anchorMin = {1, 0.5f},
                                                     .anchorMax = {1, 0.5f},
@@ -97,10 +99,9 @@ CategoryUIHandler* BuildCategoryPicker(Transform* parent) {
     // The panel reaches from the top margin down to the MREC's top edge.
     auto* area = RectTransform::Create("Area", root, RectDef::Stretch(0, 24, 0, kPickerTop));
     area->sceneObject()->AddComponent<IgnorBottomMrecArea>();
-    auto* panel = RectTransform::Create("Panel", area,
-                                        RectDef{.anchorMin = {0.5f, 0},
-                                                .anchorMax = {0.5f, 1},
-                                                .sizeDelta = {kPickerWidth, 0}});
+    auto* panel = RectTransform::Create(
+        "Panel", area,
+        RectDef{.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 1}, .sizeDelta = {kPickerWidth, 0}});
     Rounded(panel, kPanelRole);
     picker->popupScale = panel->sceneObject()->AddComponent<PopupScale>();
     Label("Title", panel,
@@ -129,9 +130,10 @@ CategoryUIHandler* BuildCategoryPicker(Transform* parent) {
     view->sceneObject()->AddComponent<Image>(ImageDef{.color = Color::Clear()});
     view->sceneObject()->AddComponent<RectMask>();
     auto* content = RectTransform::Create(
-        "Content", view, RectDef{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 0}});
-    content->sceneObject()->AddComponent<VerticalLayoutGroup>(
-        LinearLayoutDef{.spacing = kSelectorSpacing, .childControlWidth = true, .childForceExpandWidth = true});
+        "Content", view,
+        RectDef{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 0}});
+    content->sceneObject()->AddComponent<VerticalLayoutGroup>(LinearLayoutDef{
+        .spacing = kSelectorSpacing, .childControlWidth = true, .childForceExpandWidth = true});
     content->sceneObject()->AddComponent<ContentSizeFitter>(FitMode::Unconstrained, FitMode::PreferredSize);
     view->sceneObject()->AddComponent<ScrollView>(ScrollViewDef{.content = content, .horizontal = false});
     picker->content = content;

@@ -39,7 +39,8 @@ NewFinalElementUIHandler* BuildFinalElementPopup(Transform* parent, CollectionUI
 
     auto* dim = RectTransform::Create("Dim", root, RectDef::Stretch());
     dim->sceneObject()->AddComponent<Image>(ImageDef{.color = MainSceneStyle::kDim});
-    Button* tap = dim->sceneObject()->AddComponent<Button>(SelectableDef{.transition = SelectableTransition::None});
+    Button* tap =
+        dim->sceneObject()->AddComponent<Button>(SelectableDef{.transition = SelectableTransition::None});
     OnClick(tap, popup, &NewFinalElementUIHandler::TapToOpenBtnClick);
 
     // What pops in; it fades before the zoom of the close carries it past the screen's edges.
@@ -66,14 +67,21 @@ NewFinalElementUIHandler* BuildFinalElementPopup(Transform* parent, CollectionUI
            .bestFitMaxSize = kFinalTitleSize},
           nullptr);
     Label("Line", decor, RectDef{.anchoredPosition = {0, -370}, .sizeDelta = {940, 70}},
-          {.text = kFinalLine, .fontSize = kFinalLineSize, .color = kOnDim, .alignment = TextAnchor::MiddleCenter}, nullptr);
+          {.text = kFinalLine,
+           .fontSize = kFinalLineSize,
+           .color = kOnDim,
+           .alignment = TextAnchor::MiddleCenter},
+          nullptr);
     popup->middleDecor = decor;
 
     auto* footer = Box("TapToOpen", root, {0, -560}, {940, 70});
     footer->sceneObject()->AddComponent<FadeGroup>(FadeGroupDef{.blocksRaycasts = false});
     footer->sceneObject()->AddComponent<FadeAsParentGrows>();
     Label("Text", footer, RectDef::Stretch(),
-          {.text = kTapToOpen, .fontSize = kTapToOpenSize, .color = kOnDim, .alignment = TextAnchor::MiddleCenter},
+          {.text = kTapToOpen,
+           .fontSize = kTapToOpenSize,
+           .color = kOnDim,
+           .alignment = TextAnchor::MiddleCenter},
           nullptr);
     const Vec2 handAt{300, -470};
     auto* hand = Box("Hand", root, handAt, {MainSceneStyle::kHandSize, MainSceneStyle::kHandSize});

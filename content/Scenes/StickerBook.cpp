@@ -80,9 +80,11 @@ SceneObject* BuildSticker(Transform* parent, const std::string& name) {
     auto* shine = faceRect->sceneObject()->AddComponent<ShineEffect>(ShineDef{.duration = kShineSeconds});
     shine->SetEnabled(false);
     auto* flapRect = Box("Flap", maskRect, {}, {kStickerSize, kStickerSize});
-    Image* flap = Picture(flapRect, ImageDef{.sprite = "UI/Rounded", .color = kPaper, .type = ImageType::Sliced});
-    Image* flapPicture = Picture(RectTransform::Create("Picture", flapRect, RectDef::Stretch(inset, inset, inset, inset)),
-                                 ImageDef{.color = kPaperPicture, .preserveAspect = true});
+    Image* flap =
+        Picture(flapRect, ImageDef{.sprite = "UI/Rounded", .color = kPaper, .type = ImageType::Sliced});
+    Image* flapPicture =
+        Picture(RectTransform::Create("Picture", flapRect, RectDef::Stretch(inset, inset, inset, inset)),
+                ImageDef{.color = kPaperPicture, .preserveAspect = true});
     maskRect->sceneObject()->SetActive(false);
 
     auto* peel = root->sceneObject()->AddComponent<Peel>();
@@ -99,7 +101,8 @@ SceneObject* BuildSticker(Transform* parent, const std::string& name) {
 }
 
 SceneObject* BuildStickerRow(Transform* parent, const std::string& name) {
-    auto* root = RectTransform::Create(name, parent, RectDef{.sizeDelta = {0, CollectionUIHandler::kRowHeight}});
+    auto* root =
+        RectTransform::Create(name, parent, RectDef{.sizeDelta = {0, CollectionUIHandler::kRowHeight}});
     auto* content = RectTransform::Create("Content", root, RectDef{.sizeDelta = {0, kStickerHit}});
     content->sceneObject()->AddComponent<HorizontalLayoutGroup>(
         LinearLayoutDef{.spacing = kStickerSpacing, .childAlignment = TextAnchor::MiddleLeft});
@@ -116,16 +119,18 @@ Template CategoryBarTemplate(const char* name, bool tinted) {
         Rounded(root, kPanelRole, false);
         if (tinted) {
             auto* wash = RectTransform::Create("Wash", root, RectDef::Stretch());
-            wash->sceneObject()->AddComponent<FadeGroup>(FadeGroupDef{.alpha = 0.08f, .blocksRaycasts = false});
+            wash->sceneObject()->AddComponent<FadeGroup>(
+                FadeGroupDef{.alpha = 0.08f, .blocksRaycasts = false});
             Picture(wash, ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}, kAccentRole);
         }
         auto* bar = root->sceneObject()->AddComponent<CategoryBar>();
-        bar->categoryIcon = Picture(RectTransform::Create("Icon", root,
-                                                          RectDef{.anchorMin = {0, 0.5f},
-                                                                  .anchorMax = {0, 0.5f},
-                                                                  .anchoredPosition = {40 + kCategoryIconSize / 2, 0},
-                                                                  .sizeDelta = {kCategoryIconSize, kCategoryIconSize}}),
-                                    ImageDef{.sprite = "UI/Book", .preserveAspect = true});
+        bar->categoryIcon =
+            Picture(RectTransform::Create("Icon", root,
+                                          RectDef{.anchorMin = {0, 0.5f},
+                                                  .anchorMax = {0, 0.5f},
+                                                  .anchoredPosition = {40 + kCategoryIconSize / 2, 0},
+                                                  .sizeDelta = {kCategoryIconSize, kCategoryIconSize}}),
+                    ImageDef{.sprite = "UI/Book", .preserveAspect = true});
         const float textLeft = 40 + kCategoryIconSize + 36;
         bar->categoryName = Label("Name", root, RectDef::Stretch(textLeft, 20, 300, 20),
                                   {.font = MainSceneStyle::kTitleFont,
@@ -135,14 +140,14 @@ Template CategoryBarTemplate(const char* name, bool tinted) {
                                    .bestFitMinSize = kCategoryNameMinSize,
                                    .bestFitMaxSize = kCategoryNameMaxSize},
                                   kPrimaryTextRole);
-        bar->categoryProgress = Label("Progress", root,
-                                      RectDef{.anchorMin = {1, 0.5f},
-                                              .anchorMax = {1, 0.5f},
-                                              .pivot = {1, 0.5f},
-                                              .anchoredPosition = {-110, 0},
-                                              .sizeDelta = {200, 60}},
-                                      {.fontSize = kProgressSize, .alignment = TextAnchor::MiddleRight},
-                                      kSecondaryTextRole);
+        bar->categoryProgress =
+            Label("Progress", root,
+                  RectDef{.anchorMin = {1, 0.5f},
+                          .anchorMax = {1, 0.5f},
+                          .pivot = {1, 0.5f},
+                          .anchoredPosition = {-110, 0},
+                          .sizeDelta = {200, 60}},
+                  {.fontSize = kProgressSize, .alignment = TextAnchor::MiddleRight}, kSecondaryTextRole);
         Picture(RectTransform::Create("Chevron", root,
                                       RectDef{.anchorMin = {1, 0.5f},
                                               .anchorMax = {1, 0.5f},
@@ -158,7 +163,8 @@ Template CategoryBarTemplate(const char* name, bool tinted) {
 Template CategoryRowTemplate() {
     return Template("CategoryButton", [](Transform* parent, const std::string& name) {
         auto* root = RectTransform::Create(name, parent, RectDef{.sizeDelta = {0, kCategoryRowHeight}});
-        root->sceneObject()->AddComponent<LayoutElement>(LayoutElementDef{.preferredHeight = kCategoryRowHeight});
+        root->sceneObject()->AddComponent<LayoutElement>(
+            LayoutElementDef{.preferredHeight = kCategoryRowHeight});
         ClearButton(root);
         auto* button = root->sceneObject()->AddComponent<Collection::CategoryButton>();
         button->categoryBarPrefs = {CategoryBarTemplate("CategoryBar", false),
@@ -199,7 +205,8 @@ void BuildCategoryPane(RectTransform* root, CollectionUIHandler* book) {
     view->sceneObject()->AddComponent<Image>(ImageDef{.color = Color::Clear()});
     view->sceneObject()->AddComponent<RectMask>();
     auto* holder = RectTransform::Create(
-        "ButtonHolder", view, RectDef{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 0}});
+        "ButtonHolder", view,
+        RectDef{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 0}});
     holder->sceneObject()->AddComponent<VerticalLayoutGroup>(LinearLayoutDef{
         .spacing = kCategoryRowSpacing, .childControlWidth = true, .childForceExpandWidth = true});
     holder->sceneObject()->AddComponent<ContentSizeFitter>(FitMode::Unconstrained, FitMode::PreferredSize);
@@ -218,20 +225,21 @@ void BuildStickerPane(RectTransform* root, CollectionUIHandler* book) {
                                                .pivot = {0.5f, 1},
                                                .sizeDelta = {-2 * kSideMargin, kInfoHeight}});
     Rounded(info, kPanelRole, false);
-    book->categoryIcon = Picture(RectTransform::Create("CategoryIcon", info,
-                                                       RectDef{.anchorMin = {0, 0.5f},
-                                                               .anchorMax = {0, 0.5f},
-                                                               .anchoredPosition = {30 + kInfoIconSize / 2, 0},
-                                                               .sizeDelta = {kInfoIconSize, kInfoIconSize}}),
-                                 ImageDef{.sprite = "UI/Book", .preserveAspect = true});
+    book->categoryIcon =
+        Picture(RectTransform::Create("CategoryIcon", info,
+                                      RectDef{.anchorMin = {0, 0.5f},
+                                              .anchorMax = {0, 0.5f},
+                                              .anchoredPosition = {30 + kInfoIconSize / 2, 0},
+                                              .sizeDelta = {kInfoIconSize, kInfoIconSize}}),
+                ImageDef{.sprite = "UI/Book", .preserveAspect = true});
     book->processTxt = Label("Progress", info, RectDef::Stretch(30 + kInfoIconSize + 30, 10, 30, 10),
                              {.font = MainSceneStyle::kTitleFont,
                               .fontSize = kInfoProgressSize,
                               .alignment = TextAnchor::MiddleLeft},
                              kPrimaryTextRole);
 
-    auto* listRect =
-        RectTransform::Create("Scroller", pane, RectDef::Stretch(kSideMargin, 0, kSideMargin, kInfoHeight + 24));
+    auto* listRect = RectTransform::Create("Scroller", pane,
+                                           RectDef::Stretch(kSideMargin, 0, kSideMargin, kInfoHeight + 24));
     listRect->sceneObject()->AddComponent<Image>(ImageDef{.color = Color::Clear()});
     listRect->sceneObject()->AddComponent<RectMask>();
     listRect->sceneObject()->AddComponent<ScrollView>(ScrollViewDef{.horizontal = false});
@@ -249,7 +257,8 @@ void BuildNewStickerPopup(RectTransform* root, CollectionUIHandler* book) {
     auto* middle = Box("Middle", popup, {0, 60}, kNewStickerPanel);
     Rounded(middle, kPanelRole, false);
     const float top = kNewStickerPanel.y / 2;
-    Label("Title", middle, RectDef{.anchoredPosition = {0, top - 100}, .sizeDelta = {kNewStickerPanel.x - 80, 100}},
+    Label("Title", middle,
+          RectDef{.anchoredPosition = {0, top - 100}, .sizeDelta = {kNewStickerPanel.x - 80, 100}},
           {.text = kNewStickerTitle,
            .font = MainSceneStyle::kTitleFont,
            .fontSize = kNewStickerTitleSize,
@@ -260,10 +269,12 @@ void BuildNewStickerPopup(RectTransform* root, CollectionUIHandler* book) {
           kAccentRole);
     auto* plate = Box("Plate", middle, {0, -20}, {kNewStickerIconSize + 80, kNewStickerIconSize + 80});
     Picture(plate, ImageDef{.sprite = "UI/Dot"}, kBackgroundRole);
-    book->newStickerIcon =
-        Picture(Box("Icon", plate, {}, {kNewStickerIconSize, kNewStickerIconSize}), ImageDef{.preserveAspect = true});
-    Label("TapToAdd", middle, RectDef{.anchoredPosition = {0, -top + 70}, .sizeDelta = {kNewStickerPanel.x - 80, 60}},
-          {.text = kTapToAdd, .fontSize = kTapToAddSize, .alignment = TextAnchor::MiddleCenter}, kSecondaryTextRole);
+    book->newStickerIcon = Picture(Box("Icon", plate, {}, {kNewStickerIconSize, kNewStickerIconSize}),
+                                   ImageDef{.preserveAspect = true});
+    Label("TapToAdd", middle,
+          RectDef{.anchoredPosition = {0, -top + 70}, .sizeDelta = {kNewStickerPanel.x - 80, 60}},
+          {.text = kTapToAdd, .fontSize = kTapToAddSize, .alignment = TextAnchor::MiddleCenter},
+          kSecondaryTextRole);
     const Vec2 handAt{kNewStickerPanel.x / 2 - 110, -top + 150};
     auto* hand = Box("Hand", middle, handAt, {MainSceneStyle::kHandSize, MainSceneStyle::kHandSize});
     Picture(hand, ImageDef{.sprite = "UI/Hand", .preserveAspect = true}, kAccentRole);

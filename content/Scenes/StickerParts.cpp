@@ -66,15 +66,14 @@ void Spin(RectTransform* rt, float degreesPerSecond) {
 }
 
 void Bob(RectTransform* rt, Vec2 at, float lift, float period) {
-    rt->sceneObject()->AddComponent<Timeline>(
-        TimelineDef{.clips = {TimelineClip{.name = "Bob",
-                                           .length = period,
-                                           .loop = true,
-                                           .tracks = {[rt, at, lift, period](float t) {
-                                               float up = lift * std::sin(t / period * 2 * kPi);
-                                               rt->SetAnchoredPosition({at.x, at.y + up});
-                                           }}}},
-                    .defaultClip = "Bob"});
+    rt->sceneObject()->AddComponent<Timeline>(TimelineDef{
+        .clips = {TimelineClip{
+            .name = "Bob", .length = period, .loop = true, .tracks = {[rt, at, lift, period](float t) {
+                                                               float up =
+                                                                   lift * std::sin(t / period * 2 * kPi);
+                                                               rt->SetAnchoredPosition({at.x, at.y + up});
+                                                           }}}},
+        .defaultClip = "Bob"});
 }
 
 }  // namespace content::StickerParts

@@ -17,10 +17,11 @@ class Transform;
 
 namespace content::StickerParts {
 
-engine::RectTransform* Box(const char* name, engine::Transform* parent, engine::Vec2 centre, engine::Vec2 size);
+engine::RectTransform* Box(const char* name, engine::Transform* parent, engine::Vec2 centre,
+                           engine::Vec2 size);
 // A text that takes no hits, coloured by the theme table `role`.
-engine::Text* Label(const char* name, engine::Transform* parent, const engine::RectDef& rect, engine::TextDef def,
-                    const char* role);
+engine::Text* Label(const char* name, engine::Transform* parent, const engine::RectDef& rect,
+                    engine::TextDef def, const char* role);
 // An image that takes no hits; coloured by `role` unless it is null.
 engine::Image* Picture(engine::RectTransform* rt, engine::ImageDef def, const char* role = nullptr);
 // The rounded panel ("UI/Rounded", sliced) in the theme colour `role`.

@@ -14,8 +14,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/effects/UIParticles.h"
 #include "engine/ui/widgets/Button.h"
-#include "game/Scripts/Runtime/UI/Buttons/CategoryButton.h"
 #include "game/Scripts/Runtime/UI/Board/MainSceneUIController.h"
+#include "game/Scripts/Runtime/UI/Buttons/CategoryButton.h"
 #include "game/Scripts/Runtime/UI/Buttons/CollectionButton.h"
 #include "game/Scripts/Runtime/UI/UIHandlers/CategoryUIHandler.h"
 #include "game/Scripts/Runtime/UI/UIHandlers/CollectionUIHandler.h"
@@ -46,7 +46,8 @@ void BuildCollectionButton(Transform* hud, CollectionUIHandler* book) {
                                              .sizeDelta = {kHudButtonSize, kHudButtonSize}});
     Rounded(rt, kPanelRole);
     rt->sceneObject()->AddComponent<Button>();
-    Picture(RectTransform::Create("Icon", rt, RectDef::Stretch(kHudIconInset, kHudIconInset, kHudIconInset, kHudIconInset)),
+    Picture(RectTransform::Create(
+                "Icon", rt, RectDef::Stretch(kHudIconInset, kHudIconInset, kHudIconInset, kHudIconInset)),
             ImageDef{.sprite = "UI/Book", .preserveAspect = true}, BoardStyle::kAccentRole);
     auto* centre = Box("MergeCenter", rt, {}, {10, 10});
     auto* burst = Box("Burst", rt, {}, {10, 10});
@@ -78,16 +79,17 @@ void BuildCategoryButton(Transform* tray, CategoryUIHandler* picker) {
         bar->SetSizeDelta({bar->sizeDelta().x - room, bar->sizeDelta().y});
         bar->SetAnchoredPosition({bar->anchoredPosition().x - room / 2, bar->anchoredPosition().y});
     }
-    auto* rt = RectTransform::Create("CategoryButton", tray,
-                                     RectDef{.anchorMin = {1, 1},
-                                             .anchorMax = {1, 1},
-                                             .pivot = {1, 0.5f},
-                                             .anchoredPosition = {-BoardStyle::kTrayMargin,
-                                                                  -BoardStyle::kTrayMargin - BoardStyle::kSearchBarHeight / 2},
-                                             .sizeDelta = {kCategoryButtonWidth, kHudButtonSize}});
+    auto* rt = RectTransform::Create(
+        "CategoryButton", tray,
+        RectDef{.anchorMin = {1, 1},
+                .anchorMax = {1, 1},
+                .pivot = {1, 0.5f},
+                .anchoredPosition = {-BoardStyle::kTrayMargin,
+                                     -BoardStyle::kTrayMargin - BoardStyle::kSearchBarHeight / 2},
+                .sizeDelta = {kCategoryButtonWidth, kHudButtonSize}});
     ClearButton(rt);
-    auto* pill = RectTransform::Create("Pill", rt, RectDef::Stretch(0, BoardStyle::kSearchHitOverhang, 0,
-                                                                    BoardStyle::kSearchHitOverhang));
+    auto* pill = RectTransform::Create(
+        "Pill", rt, RectDef::Stretch(0, BoardStyle::kSearchHitOverhang, 0, BoardStyle::kSearchHitOverhang));
     Rounded(pill, kPanelRole, false);
     const float icon = BoardStyle::kSearchBarHeight - 24;
     Image* image = Picture(RectTransform::Create("Icon", pill,
@@ -122,7 +124,8 @@ StickerScreens BuildStickerScreens(RectTransform* canvas) {
     return screens;
 }
 
-void ConnectStickerScreens(const StickerScreens& screens, Tolvarin::Runtime::UI::UIHandlers::ElementInforUIHandler* info,
+void ConnectStickerScreens(const StickerScreens& screens,
+                           Tolvarin::Runtime::UI::UIHandlers::ElementInforUIHandler* info,
                            Tolvarin::Runtime::UI::MainSceneUIController* board) {
     if (screens.book) screens.book->elementInforUIHandler = info;
     if (board) board->newFinalElementUIHandler = screens.finalPopup;

@@ -27,7 +27,8 @@ struct StickerScreens {
 };
 
 StickerScreens BuildStickerScreens(engine::RectTransform* canvas);
-void ConnectStickerScreens(const StickerScreens& screens, Tolvarin::Runtime::UI::UIHandlers::ElementInforUIHandler* info,
+void ConnectStickerScreens(const StickerScreens& screens,
+                           Tolvarin::Runtime::UI::UIHandlers::ElementInforUIHandler* info,
                            Tolvarin::Runtime::UI::MainSceneUIController* board);
 
 }  // namespace content

@@ -31,7 +31,8 @@ void CollectionButton::PlayFx(int id) {
     if (!particles) return;
     std::shared_ptr<DataAssets::ElementImage> icon = DataAssets::ElementsSO::Instance().GetIconById(id);
     particles->SetTexture(icon && icon->sprite ? icon->sprite->texture() : nullptr);
-    if (engine::Transform* centre = mergeCenter.Get()) particles->transform()->SetPosition(centre->position());
+    if (engine::Transform* centre = mergeCenter.Get())
+        particles->transform()->SetPosition(centre->position());
     particles->sceneObject()->SetActive(true);
 }
 

@@ -40,7 +40,7 @@ bool Peel::LineSegmentsIntersect(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2, Vec2& inter
 }
 
 std::optional<Peel::Intersections> Peel::FindLineRectangleIntersections(std::span<const Vec2> rect,
-                                                                         Vec2 lineStart, Vec2 lineEnd) {
+                                                                        Vec2 lineStart, Vec2 lineEnd) {
     if (rect.size() != 4) {
         engine::Log::Error("Rectangle must have exactly 4 points!");
         return std::nullopt;
@@ -139,13 +139,13 @@ engine::Routine Peel::PeelAnimation_IE(int startStep) {
         const std::array<Vec2, 4> c = RootCorners();
         const float width = Vec2::Distance(c[0], c[3]), height = Vec2::Distance(c[0], c[1]);
         // Half a step short of the far corner, so the first pose still meets the sticker's edges.
-            deltaPerStep = FarCornerReach(width, height, multipY) / (static_cast<float>(startStep) + 0.5f);
+        deltaPerStep = FarCornerReach(width, height, multipY) / (static_cast<float>(startStep) + 0.5f);
     }
     step = startStep;
     UpdateVisual();
     engine::Tween fold =
-        engine::Tweens::FromTo(this, [](Peel& peel, int value) { peel.UpdateStep(value); }, startStep, 1,
-                               kPeelSeconds)
+        engine::Tweens::FromTo(
+            this, [](Peel& peel, int value) { peel.UpdateStep(value); }, startStep, 1, kPeelSeconds)
             .SetEase(engine::Ease::InOutSine);
     co_await fold;
     engine::ShineEffect* shine = shiny.Get();

@@ -20,7 +20,9 @@ class StickerRows {
     static std::vector<Data> Split(const std::vector<int>& ids, int perRow);
     // Whether sticker view `index` of a row shows an id: below both the row's sticker count and
     // its number of ids.
-    static bool Shows(int index, int maxSticker, int idCount) { return index < maxSticker && index < idCount; }
+    static bool Shows(int index, int maxSticker, int idCount) {
+        return index < maxSticker && index < idCount;
+    }
 };
 
 }  // namespace Tolvarin::Runtime::UI::Collection

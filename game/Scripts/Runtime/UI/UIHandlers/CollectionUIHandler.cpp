@@ -121,8 +121,8 @@ void CollectionUIHandler::MaxElementInColumn() {
         engine::SceneObject::DestroyImmediate(holder);
     }
     const auto* rect = list->sceneObject()->transformAs<engine::RectTransform>();
-    maxElementInColumn =
-        Collection::StickerRows::MaxElementInColumn(rect ? rect->rect().width : -1, stickerWidth, stickerSpacing);
+    maxElementInColumn = Collection::StickerRows::MaxElementInColumn(rect ? rect->rect().width : -1,
+                                                                     stickerWidth, stickerSpacing);
 }
 
 void CollectionUIHandler::ShowCategoryWindow() {
@@ -163,7 +163,8 @@ void CollectionUIHandler::LoadData() {
     SetActive(stickerState, true);
     const auto& category = CurrentCategory();
     const std::vector<int> ids =
-        category ? ElementsSO::Instance().FiltByCategory(allElementId, category->ArrayKeys()) : std::vector<int>{};
+        category ? ElementsSO::Instance().FiltByCategory(allElementId, category->ArrayKeys())
+                 : std::vector<int>{};
     _data = Collection::StickerRows::Split(ids, maxElementInColumn);
     if (engine::RecyclingList* list = scroller.Get()) list->ReloadData(0);
     UpdateProgressByCategory();
@@ -173,7 +174,8 @@ void CollectionUIHandler::UpdateProgressByCategory() {
     const auto& category = CurrentCategory();
     if (!category) return;
     if (engine::Text* text = processTxt.Get())
-        text->SetText(CategoryVisual::Progress(CategoryVisual::Found(*category), CategoryVisual::Total(*category)));
+        text->SetText(
+            CategoryVisual::Progress(CategoryVisual::Found(*category), CategoryVisual::Total(*category)));
     CategoryVisual::ShowIcon(categoryIcon.Get(), category->visualName, defaultIcon);
 }
 
@@ -255,7 +257,8 @@ engine::Routine CollectionUIHandler::ShowNewStickerPopup_IE(int id) {
     SetActive(newStickerTapButton, false);
     if (engine::Transform* middle = newStickerMiddle.Get()) {
         middle->SetLocalScale(engine::Vec3{0, 0, 0});
-        engine::Tween in = engine::Tweens::Scale(middle, 1.0f, kPopupInSeconds).SetEase(engine::Ease::OutBack);
+        engine::Tween in =
+            engine::Tweens::Scale(middle, 1.0f, kPopupInSeconds).SetEase(engine::Ease::OutBack);
         co_await in;
     }
     SetActive(newStickerTapButton, true);

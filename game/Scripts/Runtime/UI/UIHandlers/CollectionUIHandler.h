@@ -84,7 +84,8 @@ class CollectionUIHandler : public UIHandler, public engine::IRecyclingListDeleg
 
     int GetNumberOfCells(engine::RecyclingList& list) override;
     float GetCellViewSize(engine::RecyclingList& list, int dataIndex) override;
-    engine::RecyclingCellView* GetCellView(engine::RecyclingList& list, int dataIndex, int cellIndex) override;
+    engine::RecyclingCellView* GetCellView(engine::RecyclingList& list, int dataIndex,
+                                           int cellIndex) override;
 
   protected:
     void Awake() override;
