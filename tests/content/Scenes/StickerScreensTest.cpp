@@ -61,7 +61,9 @@ class StickerScreensTest : private FreshInstall, public SceneShot {
     }
     CollectionUIHandler* Book() { return Find<CollectionUIHandler>("CollectionUIHandler"); }
     CategoryUIHandler* Picker() { return Find<CategoryUIHandler>("CategoryUIHandler"); }
-    NewFinalElementUIHandler* FinalPopup() { return Find<NewFinalElementUIHandler>("NewFinalElementUIHandler"); }
+    NewFinalElementUIHandler* FinalPopup() {
+        return Find<NewFinalElementUIHandler>("NewFinalElementUIHandler");
+    }
     CommandHandler* Queue() { return world.FindRoot("Canvas")->GetComponent<CommandHandler>(); }
 
     void Frames(int n) {
@@ -81,7 +83,9 @@ class StickerScreensTest : private FreshInstall, public SceneShot {
         ASSERT_TRUE(button);
         button->onClick.Invoke();
     }
-    static bool Active(const Ref<SceneObject>& object) { return object.Get() && object.Get()->activeInHierarchy(); }
+    static bool Active(const Ref<SceneObject>& object) {
+        return object.Get() && object.Get()->activeInHierarchy();
+    }
     std::string ShownPane() {
         CollectionUIHandler* book = Book();
         if (!book->sceneObject()->activeInHierarchy()) return "closed";
@@ -103,7 +107,8 @@ void PrintTo(const BackStackCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class StickerBookBackStack : public StickerScreensTest, public ::testing::WithParamInterface<BackStackCase> {};
+class StickerBookBackStack : public StickerScreensTest,
+                             public ::testing::WithParamInterface<BackStackCase> {};
 
 TEST_P(StickerBookBackStack, CloseWalksBackThroughThePanes) {
     const BackStackCase& c = GetParam();
@@ -135,11 +140,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BackStackCase{"ButtonOpensTheCategories", {"button"}, "categories", "All"},
         BackStackCase{"SelectShowsItsStickers", {"button", "select 3"}, "stickers", "Landscape"},
-        BackStackCase{"CloseReturnsToTheCategories", {"button", "select 3", "close"}, "categories", "Landscape"},
+        BackStackCase{
+            "CloseReturnsToTheCategories", {"button", "select 3", "close"}, "categories", "Landscape"},
         BackStackCase{"ASecondCloseCloses", {"button", "select 3", "close", "close"}, "closed", "Landscape"},
         BackStackCase{"CloseOnTheCategoriesCloses", {"button", "close"}, "closed", "All"},
         BackStackCase{"TheSequenceClosesAtOnce", {"unlock", "close"}, "closed", "All"},
-        BackStackCase{"TheButtonStartsOnAllAgain", {"button", "select 3", "close", "close", "button"}, "categories",
+        BackStackCase{"TheButtonStartsOnAllAgain",
+                      {"button", "select 3", "close", "close", "button"},
+                      "categories",
                       "All"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -162,7 +170,8 @@ TEST_F(StickerScreensTest, TwoFinalsFoundTogetherShareOnePopupAndOneSequenceInDi
     auto* reveal = Find<UIHandlers::UnlockedElementUIHandler>("UnlockedElementUIHandler");
     const bool done = StepUntil(
         [&] {
-            if (reveal->sceneObject()->activeInHierarchy() && !reveal->IsEndPreview()) reveal->TapToContinue();
+            if (reveal->sceneObject()->activeInHierarchy() && !reveal->IsEndPreview())
+                reveal->TapToContinue();
             const bool popupNow = popup->sceneObject()->activeInHierarchy() && popup->IsShowing();
             if (popupNow && !popupWas) {
                 ++finalOpenings;
@@ -183,7 +192,8 @@ TEST_F(StickerScreensTest, TwoFinalsFoundTogetherShareOnePopupAndOneSequenceInDi
             const bool stickerPopupNow = Active(book->newStickerPopup);
             if (stickerPopupNow && !stickerPopupWas)
                 events.push_back(std::string("sticker popup, hand ") + (Active(book->hand) ? "on" : "off") +
-                                 ", key " + (save.Load<bool>(CollectionUIHandler::IsFirstTime, true) ? "set" : "saved"));
+                                 ", key " +
+                                 (save.Load<bool>(CollectionUIHandler::IsFirstTime, true) ? "set" : "saved"));
             if (stickerPopupNow && Active(book->newStickerTapButton)) Click(book->newStickerTapButton.Get());
             stickerPopupWas = stickerPopupNow;
             int peelingNow = 0;
@@ -197,9 +207,10 @@ TEST_F(StickerScreensTest, TwoFinalsFoundTogetherShareOnePopupAndOneSequenceInDi
         1200);
     ASSERT_TRUE(done) << "the sequence ends";
     EXPECT_EQ(finalOpenings, 1);
-    EXPECT_EQ(events, (std::vector<std::string>{"final popup", "book, the popup still fading", "close hidden",
-                                                "sticker popup, hand on, key saved", "peel 80",
-                                                "sticker popup, hand off, key saved", "peel 86", "close shown"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"final popup", "book, the popup still fading", "close hidden",
+                                        "sticker popup, hand on, key saved", "peel 80",
+                                        "sticker popup, hand off, key saved", "peel 86", "close shown"}));
     EXPECT_EQ(book->CurrentCategory()->visualName, "All");
 
     // One close ends the book, and with it the command: the queue is idle again.
@@ -279,7 +290,8 @@ TEST_F(StickerScreensTest, ReopenedThePickerCountsANewDiscoveryInItsCategoriesAn
     Frames(30);
     const auto progress = [&] {
         std::vector<std::string> texts;
-        for (const auto& ref : CategorySelector::AllSelector()) texts.push_back(ref.Get()->processTxt.Get()->text());
+        for (const auto& ref : CategorySelector::AllSelector())
+            texts.push_back(ref.Get()->processTxt.Get()->text());
         return texts;
     };
     const std::vector<std::string> before = progress();

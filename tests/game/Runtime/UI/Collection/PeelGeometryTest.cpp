@@ -43,14 +43,15 @@ TEST_P(PeelSegments, MeetIncludingTheirEnds) {
     ExpectNear(point, c.point, c.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PeelSegments,
-                         ::testing::Values(SegmentCase{"Crossing", {0, 0}, {2, 2}, {0, 2}, {2, 0}, true, {1, 1}},
-                                           SegmentCase{"TouchingEnds", {0, 0}, {1, 1}, {1, 1}, {2, 0}, true, {1, 1}},
-                                           SegmentCase{"EndOnTheOther", {0, 0}, {1, 0}, {1, -1}, {1, 1}, true, {1, 0}},
-                                           SegmentCase{"ShortOfIt", {0, 0}, {0.9f, 0}, {1, -1}, {1, 1}, false, {}},
-                                           SegmentCase{"Parallel", {0, 0}, {1, 0}, {0, 1}, {1, 1}, false, {}},
-                                           SegmentCase{"Collinear", {0, 0}, {2, 0}, {1, 0}, {3, 0}, false, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PeelSegments,
+    ::testing::Values(SegmentCase{"Crossing", {0, 0}, {2, 2}, {0, 2}, {2, 0}, true, {1, 1}},
+                      SegmentCase{"TouchingEnds", {0, 0}, {1, 1}, {1, 1}, {2, 0}, true, {1, 1}},
+                      SegmentCase{"EndOnTheOther", {0, 0}, {1, 0}, {1, -1}, {1, 1}, true, {1, 0}},
+                      SegmentCase{"ShortOfIt", {0, 0}, {0.9f, 0}, {1, -1}, {1, 1}, false, {}},
+                      SegmentCase{"Parallel", {0, 0}, {1, 0}, {0, 1}, {1, 1}, false, {}},
+                      SegmentCase{"Collinear", {0, 0}, {2, 0}, {1, 0}, {3, 0}, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A 10 × 20 sticker with its bottom-right corner at the origin: corners BL, TL, TR, BR.
 const std::array<Vec2, 4> kSticker{Vec2{-10, 0}, Vec2{-10, 20}, Vec2{0, 20}, Vec2{0, 0}};
@@ -73,7 +74,8 @@ TEST_P(PeelFold, MeetsTheEdgesAndAnchorsTheMaskAtTheLowerPoint) {
     auto found = Peel::FindLineRectangleIntersections(kSticker, c.start, c.end);
     ASSERT_TRUE(found);
     ASSERT_EQ(found->count, c.count);
-    for (size_t i = 0; i < c.points.size(); ++i) ExpectNear(found->points[i], c.points[i], "point " + std::to_string(i));
+    for (size_t i = 0; i < c.points.size(); ++i)
+        ExpectNear(found->points[i], c.points[i], "point " + std::to_string(i));
     auto anchor = Peel::MaskAnchor(*found);
     ASSERT_EQ(anchor.has_value(), c.anchor.has_value());
     if (anchor) ExpectNear(*anchor, *c.anchor, "anchor");
@@ -117,7 +119,8 @@ TEST(PeelGeometry, TheFirstStepFoldsAlmostToTheFarCornerAndTheLastLiesNearlyFlat
     auto first = foldAt(startStep);
     ASSERT_TRUE(first);
     ASSERT_EQ(first->count, 2) << "still on the sticker";
-    for (int i = 0; i < 2; ++i) EXPECT_LT(Vec2::Distance(first->points[static_cast<size_t>(i)], {-10, 20}), 0.5f);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_LT(Vec2::Distance(first->points[static_cast<size_t>(i)], {-10, 20}), 0.5f);
     auto last = foldAt(1);
     ASSERT_TRUE(last);
     ASSERT_EQ(last->count, 2);

@@ -74,10 +74,10 @@ TEST_F(StickerRowViewTest, ARecycledRowGrowsToTheCurrentCountAndShowsOnlyWhatItH
     struct Fill {
         int maxSticker;
         std::vector<int> ids;
-        size_t stickers;            // views the row holds afterwards
-        std::vector<bool> shown;    // per view
-        std::vector<int> lookups;   // ids asked for with GetElementSticker ...
-        std::vector<int> answers;   // ... and the index of the view answered, -1 for none
+        size_t stickers;           // views the row holds afterwards
+        std::vector<bool> shown;   // per view
+        std::vector<int> lookups;  // ids asked for with GetElementSticker ...
+        std::vector<int> answers;  // ... and the index of the view answered, -1 for none
         float contentWidth;
     };
     const std::vector<Fill> fills{
@@ -121,7 +121,8 @@ TEST_F(StickerRowViewTest, DiscoveredStickersShowTheirIconAndOnlyTheyTakeTaps) {
     EXPECT_TRUE(steam->iconBack.Get()->sceneObject()->activeSelf()) << "the silhouette stays";
 
     std::vector<int> tapped;
-    ScopedSubscription listener = ElementSticker::OnClickSticker().Subscribe([&](int id) { tapped.push_back(id); });
+    ScopedSubscription listener =
+        ElementSticker::OnClickSticker().Subscribe([&](int id) { tapped.push_back(id); });
     steam->OnClick();
     water->OnClick();
     EXPECT_EQ(tapped, std::vector<int>{1});

@@ -28,19 +28,18 @@ TEST_P(StickersPerRow, CountsTheStickersThatFitWithTheEdgeIncluded) {
     EXPECT_EQ(StickerRows::MaxElementInColumn(c.width, c.sticker, c.spacing), c.count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StickersPerRow,
-                         ::testing::Values(ColumnCase{950, 200, 50, 4},  // 4·200 + 3·50 = 950: an exact fit counts
-                                           ColumnCase{949, 200, 50, 3},
-                                           ColumnCase{199, 200, 50, 1},  // never fewer than one
-                                           ColumnCase{0, 200, 50, 1},
-                                           ColumnCase{-1, 200, 50, 0},  // not laid out
-                                           ColumnCase{NAN, 200, 50, 0},
-                                           ColumnCase{500, 0, 10, 1},  // a template of no width ends at once
-                                           ColumnCase{500, -20, 10, 1},
-                                           ColumnCase{500, 30, -40, 1},  // stickers that overlap past their width
-                                           ColumnCase{1000, 144, 14, 6},  // the book on a 9:16 phone
-                                           ColumnCase{1360, 144, 14, 8},  // and on a 3:4 tablet
-                                           ColumnCase{1e30f, 1, 0, 10000}));  // bounded
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StickersPerRow,
+    ::testing::Values(ColumnCase{950, 200, 50, 4},  // 4·200 + 3·50 = 950: an exact fit counts
+                      ColumnCase{949, 200, 50, 3}, ColumnCase{199, 200, 50, 1},  // never fewer than one
+                      ColumnCase{0, 200, 50, 1}, ColumnCase{-1, 200, 50, 0},     // not laid out
+                      ColumnCase{NAN, 200, 50, 0},
+                      ColumnCase{500, 0, 10, 1},  // a template of no width ends at once
+                      ColumnCase{500, -20, 10, 1},
+                      ColumnCase{500, 30, -40, 1},       // stickers that overlap past their width
+                      ColumnCase{1000, 144, 14, 6},      // the book on a 9:16 phone
+                      ColumnCase{1360, 144, 14, 8},      // and on a 3:4 tablet
+                      ColumnCase{1e30f, 1, 0, 10000}));  // bounded
 
 struct SplitCase {
     int count, perRow;
@@ -67,7 +66,8 @@ TEST_P(StickerRowSplit, SplitsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StickerRowSplit,
-                         ::testing::Values(SplitCase{10, 4, {4, 4, 2}}, SplitCase{8, 4, {4, 4}}, SplitCase{0, 4, {}},
+                         ::testing::Values(SplitCase{10, 4, {4, 4, 2}}, SplitCase{8, 4, {4, 4}},
+                                           SplitCase{0, 4, {}},
                                            SplitCase{3, 0, {1, 1, 1}},  // not laid out: one id a row
                                            SplitCase{2, 6, {2}}));
 
