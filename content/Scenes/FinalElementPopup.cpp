@@ -48,8 +48,8 @@ NewFinalElementUIHandler* BuildFinalElementPopup(Transform* parent, CollectionUI
     decor->sceneObject()->AddComponent<FadeGroup>(FadeGroupDef{.blocksRaycasts = false});
     decor->sceneObject()->AddComponent<FadeAsParentGrows>();
     auto* rays = Box("Rays", decor, {0, 160}, {kFinalDecorSize * 1.6f, kFinalDecorSize * 1.6f});
+    // Still: the software renderer draws a turning image this large with torn triangles.
     Picture(rays, ImageDef{.sprite = "UI/Rays", .color = MainSceneStyle::kRays, .preserveAspect = true});
-    Spin(rays, 14);
     auto* star = Box("Star", decor, {0, 160}, {kFinalStarSize * 1.25f, kFinalStarSize * 1.25f});
     Picture(star, ImageDef{.sprite = "UI/Star", .color = kFinalStar, .preserveAspect = true});
     auto* badge = Box("Badge", decor, {0, 150}, {kFinalStarSize * 0.55f, kFinalStarSize * 0.55f});

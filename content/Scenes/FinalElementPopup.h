@@ -1,5 +1,5 @@
 #pragma once
-// The final-element popup ("NewFinalElementUIHandler"): a dim, a spinning sunburst behind a star
+// The final-element popup ("NewFinalElementUIHandler"): a dim, a sunburst behind a star
 // badge with the sticker-book picture, "FINAL ELEMENT!", and a tap anywhere to open the book; the
 // pointing hand of the first opening ever. Built hidden: its creation is its first opening.
 

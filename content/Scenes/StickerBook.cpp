@@ -68,7 +68,7 @@ SceneObject* BuildSticker(Transform* parent, const std::string& name) {
     const float inset = kStickerIconInset;
     const Vec2 iconSize{kStickerSize - 2 * inset, kStickerSize - 2 * inset};
     Image* iconBack = Picture(Box("IconBack", stickerRect, {}, iconSize),
-                              ImageDef{.color = kSilhouette, .preserveAspect = true});
+                              ImageDef{.color = kSilhouette, .preserveAspect = true, .silhouette = true});
     Image* icon = Picture(Box("Icon", stickerRect, {}, iconSize), ImageDef{.preserveAspect = true});
 
     // The peel: the mask clips the face and the flap to the face side of the fold.

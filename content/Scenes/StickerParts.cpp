@@ -55,16 +55,6 @@ Button* ClearButton(RectTransform* rt) {
     return rt->sceneObject()->AddComponent<Button>(SelectableDef{.transition = SelectableTransition::None});
 }
 
-void Spin(RectTransform* rt, float degreesPerSecond) {
-    const float period = 360 / std::fabs(degreesPerSecond);
-    rt->sceneObject()->AddComponent<Timeline>(TimelineDef{
-        .clips = {TimelineClip{
-            .name = "Spin", .length = period, .loop = true, .tracks = {[rt, degreesPerSecond](float t) {
-                                                                rt->SetLocalRotation(t * degreesPerSecond);
-                                                            }}}},
-        .defaultClip = "Spin"});
-}
-
 void Bob(RectTransform* rt, Vec2 at, float lift, float period) {
     rt->sceneObject()->AddComponent<Timeline>(TimelineDef{
         .clips = {TimelineClip{

@@ -1,7 +1,7 @@
 #pragma once
 // Small builders shared by the sticker book, the category picker and the final-element popup: boxes,
 // themed labels and pictures, the rounded panel, the close cross, a clear full-size button, and the
-// looping spin and bob of decorations. Canvas units.
+// looping bob of a pointing hand. Canvas units.
 
 #include <functional>
 
@@ -33,8 +33,7 @@ engine::Button* ClearButton(engine::RectTransform* rt);
 // Calls `then` on each click of `button` while `owner`'s object lives.
 template <typename T>
 void OnClick(engine::Button* button, T* owner, void (T::*then)());
-// A looping turn, and a looping bob of `lift` units up and down around `at`, while the object is on.
-void Spin(engine::RectTransform* rt, float degreesPerSecond);
+// A looping bob of `lift` units up and down around `at`, while the object is on.
 void Bob(engine::RectTransform* rt, engine::Vec2 at, float lift, float period);
 
 }  // namespace content::StickerParts

@@ -33,12 +33,12 @@ inline constexpr float kStickerHit = 144;
 inline constexpr float kStickerSize = 128;
 inline constexpr float kStickerIconInset = 10;
 inline constexpr float kStickerSpacing = 14;
-// Undiscovered stickers: the icon multiplied by this colour, a dark silhouette of its shape.
-inline constexpr engine::Color kSilhouette = engine::Color::Hex(0x23262e, 0.92f);
+// Undiscovered stickers: the icon's shape (a white copy) multiplied by this colour, a dark silhouette.
+inline constexpr engine::Color kSilhouette = engine::Color::Hex(0x1d2027);
 // The sticker's back, seen on the flap while it peels in, and the picture showing through it.
 inline constexpr engine::Color kPaper = engine::Color::Hex(0xf6f2ea);
 inline constexpr engine::Color kPaperPicture = engine::Color::Hex(0xffffff, 0.28f);
-inline constexpr float kSlotAlpha = 0.16f;
+inline constexpr float kSlotAlpha = 0.28f;
 inline constexpr float kShineSeconds = 0.6f;
 
 // The new-sticker popup.
