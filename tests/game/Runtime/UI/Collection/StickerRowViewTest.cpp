@@ -9,13 +9,18 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/UiTestScene.h"
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/canvas/Text.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/Elements/CatalogueFixture.h"
 #include "game/Runtime/UI/Board/BoardFakes.h"
+#include "game/Scripts/Runtime/Category/CategoryPack.h"
+#include "game/Scripts/Runtime/UI/CategoryPicker/CategoryBar.h"
 #include "game/Scripts/Runtime/UI/Collection/CellView.h"
 #include "game/Scripts/Runtime/UI/Collection/ElementSticker.h"
 #include "game/Scripts/Runtime/UI/Collection/Peel.h"
@@ -141,6 +146,44 @@ TEST_F(StickerRowViewTest, APeelSwitchedOffHalfWayRestsAsPeeledIn) {
     steam->sceneObject()->SetActive(false);
     EXPECT_FALSE(steam->PeelAniming()) << "nothing may wait for a peel that no longer runs";
     EXPECT_TRUE(steam->icon.Get()->sceneObject()->activeSelf());
+}
+
+TEST_F(StickerRowViewTest, ACategoryBarShowsItsProgressAndItsOwnSpriteWhenTheCatalogueHasNoIcon) {
+    // The small catalogue names icons for "All" (Water) and "Nature" (Earth), none for "Liquids".
+    auto fallback = std::make_shared<Sprite>(std::make_shared<Texture>(4, 4, Color::White()));
+    for (const char* name : {"Icons/1", "Icons/3"}) {
+        auto art = std::make_shared<Tolvarin::Runtime::DataAssets::ElementImage>();
+        art->name = name;
+        art->sprite = std::make_shared<Sprite>(std::make_shared<Texture>(4, 4, Color::Black()));
+        Resources::Put<Tolvarin::Runtime::DataAssets::ElementImage>(name, art);
+    }
+    Tolvarin::Runtime::Category::CategoryPack pack;
+    struct Row {
+        size_t category;
+        const char* name;
+        const char* progress;  // a fresh game: ids 1, 2, 3, 4, 14 discovered (2 is in no category)
+        bool fallsBack;
+    };
+    for (const Row& row :
+         {Row{0, "All", "4/12", false}, Row{1, "Nature", "2/5", false}, Row{2, "Liquids", "1/4", true}}) {
+        CategoryBar* bar = nullptr;
+        Image* icon = nullptr;
+        {
+            ConstructionScope scope;  // the bar wakes with its parts, and takes its default sprite then
+            auto* rt = RectTransform::Create("Bar", scene.canvasRect);
+            bar = rt->sceneObject()->AddComponent<CategoryBar>();
+            icon = RectTransform::Create("Icon", rt)->sceneObject()->AddComponent<Image>();
+            icon->SetSprite(fallback);
+            bar->categoryIcon = icon;
+            bar->categoryName = RectTransform::Create("Name", rt)->sceneObject()->AddComponent<Text>();
+            bar->categoryProgress =
+                RectTransform::Create("Progress", rt)->sceneObject()->AddComponent<Text>();
+        }
+        bar->Initialize(pack.Categories()[row.category]);
+        EXPECT_EQ(bar->categoryName.Get()->text(), row.name);
+        EXPECT_EQ(bar->categoryProgress.Get()->text(), row.progress) << row.name;
+        EXPECT_EQ(icon->sprite() == fallback, row.fallsBack) << row.name;
+    }
 }
 
 // A peel laid out as the sticker template lays it out, on a 100-unit sticker.
