@@ -42,7 +42,8 @@ double Since(Clock::time_point start) {
 class BookWorld {
   public:
     BookWorld() {
-        folder_ = std::filesystem::temp_directory_path() / ("sticker-book-bench-" + std::to_string(::getpid()));
+        folder_ =
+            std::filesystem::temp_directory_path() / ("sticker-book-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         engine::Application::SetPersistentDataPath(folder_.string());
@@ -88,8 +89,10 @@ class BookWorld {
         const auto start = Clock::now();
         engine::SceneObject* holder = engine::SceneObject::Create("Bare", canvas);
         for (int id : ids) {
-            auto* rt = engine::RectTransform::Create("Image", holder->transform(), engine::RectDef{.sizeDelta = {108, 108}});
-            auto* image = rt->sceneObject()->AddComponent<engine::Image>(engine::ImageDef{.preserveAspect = true});
+            auto* rt = engine::RectTransform::Create("Image", holder->transform(),
+                                                     engine::RectDef{.sizeDelta = {108, 108}});
+            auto* image =
+                rt->sceneObject()->AddComponent<engine::Image>(engine::ImageDef{.preserveAspect = true});
             auto icon = ElementsSO::Instance().GetIconById(id, 54);
             image->SetSprite(icon ? icon->sprite : nullptr);
         }

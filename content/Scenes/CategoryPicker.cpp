@@ -32,7 +32,6 @@ using BoardStyle::kAccentRole;
 using BoardStyle::kBackgroundRole;
 using BoardStyle::kPanelRole;
 using BoardStyle::kPrimaryTextRole;
-using BoardStyle::kSecondaryTextRole;
 using Tolvarin::Runtime::UI::CategorySelector;
 using Tolvarin::Runtime::UI::UIHandlers::CategoryUIHandler;
 
@@ -46,30 +45,10 @@ Template SelectorTemplate() {
         Rounded(root, kBackgroundRole);
         root->sceneObject()->AddComponent<Button>();
         auto* selector = root->sceneObject()->AddComponent<CategorySelector>();
-        selector->categoryIcon =
-            Picture(RectTransform::Create("Icon", root,
-                                          RectDef{.anchorMin = {0, 0.5f},
-                                                  .anchorMax = {0, 0.5f},
-                                                  .anchoredPosition = {28 + kSelectorIconSize / 2, 0},
-                                                  .sizeDelta = {kSelectorIconSize, kSelectorIconSize}}),
-                    ImageDef{.sprite = "UI/Book", .preserveAspect = true});
-        const float textLeft = 28 + kSelectorIconSize + 30;
-        selector->categoryName = Label("Name", root, RectDef::Stretch(textLeft, 16, 300, 16),
-                                       {.font = MainSceneStyle::kTitleFont,
-                                        .fontSize = kCategoryNameMaxSize,
-                                        .alignment = TextAnchor::MiddleLeft,
-                                        .bestFit = true,
-                                        .bestFitMinSize = kCategoryNameMinSize,
-                                        .bestFitMaxSize = kCategoryNameMaxSize},
-                                       kPrimaryTextRole);
-        selector->processTxt =
-            Label("Progress", root,
-                  RectDef{.anchorMin = {1, 0.5f},
-                          .anchorMax = {1, 0.5f},
-                          .pivot = {1, 0.5f},
-                          .anchoredPosition = {-120, 0},
-                          .sizeDelta = {180, 60}},
-                  {.fontSize = kProgressSize, .alignment = TextAnchor::MiddleRight}, kSecondaryTextRole);
+        const CategoryRowParts parts = CategoryRow(root, kSelectorIconSize, 28, 120);
+        selector->categoryIcon = parts.icon;
+        selector->categoryName = parts.name;
+        selector->processTxt = parts.progress;
         auto* check = RectTransform::Create("Check", root,
                                             RectDef{.anchorMin = {1, 0.5f},
                                                     .anchorMax = {1, 0.5f},

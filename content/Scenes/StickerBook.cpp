@@ -35,14 +35,12 @@ using namespace engine;
 using namespace StickerStyle;
 using namespace StickerParts;
 using BoardStyle::kAccentRole;
-using BoardStyle::kAccentTextRole;
 using BoardStyle::kBackgroundRole;
 using BoardStyle::kPanelRole;
 using BoardStyle::kPrimaryTextRole;
 using BoardStyle::kSecondaryTextRole;
 using MainSceneStyle::kBannerStripHeight;
 using MainSceneStyle::kDim;
-using MainSceneStyle::kOnDim;
 using Tolvarin::Runtime::UI::Peel;
 using Tolvarin::Runtime::UI::Collection::CellView;
 using Tolvarin::Runtime::UI::Collection::ElementSticker;
@@ -124,30 +122,10 @@ Template CategoryBarTemplate(const char* name, bool tinted) {
             Picture(wash, ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}, kAccentRole);
         }
         auto* bar = root->sceneObject()->AddComponent<CategoryBar>();
-        bar->categoryIcon =
-            Picture(RectTransform::Create("Icon", root,
-                                          RectDef{.anchorMin = {0, 0.5f},
-                                                  .anchorMax = {0, 0.5f},
-                                                  .anchoredPosition = {40 + kCategoryIconSize / 2, 0},
-                                                  .sizeDelta = {kCategoryIconSize, kCategoryIconSize}}),
-                    ImageDef{.sprite = "UI/Book", .preserveAspect = true});
-        const float textLeft = 40 + kCategoryIconSize + 36;
-        bar->categoryName = Label("Name", root, RectDef::Stretch(textLeft, 20, 300, 20),
-                                  {.font = MainSceneStyle::kTitleFont,
-                                   .fontSize = kCategoryNameMaxSize,
-                                   .alignment = TextAnchor::MiddleLeft,
-                                   .bestFit = true,
-                                   .bestFitMinSize = kCategoryNameMinSize,
-                                   .bestFitMaxSize = kCategoryNameMaxSize},
-                                  kPrimaryTextRole);
-        bar->categoryProgress =
-            Label("Progress", root,
-                  RectDef{.anchorMin = {1, 0.5f},
-                          .anchorMax = {1, 0.5f},
-                          .pivot = {1, 0.5f},
-                          .anchoredPosition = {-110, 0},
-                          .sizeDelta = {200, 60}},
-                  {.fontSize = kProgressSize, .alignment = TextAnchor::MiddleRight}, kSecondaryTextRole);
+        const CategoryRowParts parts = CategoryRow(root, kCategoryIconSize, 40, 110);
+        bar->categoryIcon = parts.icon;
+        bar->categoryName = parts.name;
+        bar->categoryProgress = parts.progress;
         Picture(RectTransform::Create("Chevron", root,
                                       RectDef{.anchorMin = {1, 0.5f},
                                               .anchorMax = {1, 0.5f},

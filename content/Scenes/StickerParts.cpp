@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/Scenes/MainSceneStyle.h"
+#include "content/Scenes/StickerStyle.h"
 #include "content/Templates/ThemedColor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Timeline.h"
@@ -53,6 +55,35 @@ Button* CrossButton(const char* name, Transform* parent, const RectDef& rect) {
 Button* ClearButton(RectTransform* rt) {
     rt->sceneObject()->AddComponent<Image>(ImageDef{.color = Color::Clear()});
     return rt->sceneObject()->AddComponent<Button>(SelectableDef{.transition = SelectableTransition::None});
+}
+
+CategoryRowParts CategoryRow(RectTransform* root, float iconSize, float inset, float trailing) {
+    using namespace StickerStyle;
+    CategoryRowParts parts;
+    parts.icon = Picture(RectTransform::Create("Icon", root,
+                                               RectDef{.anchorMin = {0, 0.5f},
+                                                       .anchorMax = {0, 0.5f},
+                                                       .anchoredPosition = {inset + iconSize / 2, 0},
+                                                       .sizeDelta = {iconSize, iconSize}}),
+                         ImageDef{.sprite = "UI/Book", .preserveAspect = true});
+    const float textLeft = inset + iconSize + 32;
+    parts.name = Label("Name", root, RectDef::Stretch(textLeft, 16, trailing + kProgressWidth, 16),
+                       {.font = MainSceneStyle::kTitleFont,
+                        .fontSize = kCategoryNameMaxSize,
+                        .alignment = TextAnchor::MiddleLeft,
+                        .bestFit = true,
+                        .bestFitMinSize = kCategoryNameMinSize,
+                        .bestFitMaxSize = kCategoryNameMaxSize},
+                       "PrimaryText");
+    parts.progress =
+        Label("Progress", root,
+              RectDef{.anchorMin = {1, 0.5f},
+                      .anchorMax = {1, 0.5f},
+                      .pivot = {1, 0.5f},
+                      .anchoredPosition = {-trailing, 0},
+                      .sizeDelta = {kProgressWidth, 60}},
+              {.fontSize = kProgressSize, .alignment = TextAnchor::MiddleRight}, "SecondaryText");
+    return parts;
 }
 
 void Bob(RectTransform* rt, Vec2 at, float lift, float period) {

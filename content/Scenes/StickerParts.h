@@ -33,6 +33,14 @@ engine::Button* ClearButton(engine::RectTransform* rt);
 // Calls `then` on each click of `button` while `owner`'s object lives.
 template <typename T>
 void OnClick(engine::Button* button, T* owner, void (T::*then)());
+// The parts of a category row: the icon at the left, the name (best fit) beside it and the progress
+// at the right, `trailing` units in from the right edge; a marker (check, chevron) fits in there.
+struct CategoryRowParts {
+    engine::Image* icon = nullptr;
+    engine::Text* name = nullptr;
+    engine::Text* progress = nullptr;
+};
+CategoryRowParts CategoryRow(engine::RectTransform* root, float iconSize, float inset, float trailing);
 // A looping bob of `lift` units up and down around `at`, while the object is on.
 void Bob(engine::RectTransform* rt, engine::Vec2 at, float lift, float period);
 

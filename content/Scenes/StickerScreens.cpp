@@ -28,7 +28,6 @@ using namespace engine;
 using namespace StickerStyle;
 using namespace StickerParts;
 using BoardStyle::kPanelRole;
-using BoardStyle::kPrimaryTextRole;
 using BoardStyle::kSecondaryTextRole;
 using Tolvarin::Runtime::UI::Buttons::CategoryButton;
 using Tolvarin::Runtime::UI::Buttons::CollectionButton;

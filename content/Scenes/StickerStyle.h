@@ -23,6 +23,7 @@ inline constexpr float kCategoryIconSize = 112;
 inline constexpr float kCategoryNameMinSize = 40;
 inline constexpr float kCategoryNameMaxSize = 54;
 inline constexpr float kProgressSize = 44;
+inline constexpr float kProgressWidth = 190;
 
 // The sticker pane: the category's icon and progress over rows of stickers. A sticker's hit
 // rectangle is a touch target; its slot and picture sit inside it.
