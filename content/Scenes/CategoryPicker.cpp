@@ -12,12 +12,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/ui/canvas/FadeGroup.h"
-#include "engine/ui/canvas/RectMask.h"
-#include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/LayoutElement.h"
-#include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
-#include "engine/ui/widgets/ScrollView.h"
 #include "game/Scripts/Runtime/UI/AvoidElement/IgnorBottomMrecArea.h"
 #include "game/Scripts/Runtime/UI/CategoryPicker/CategorySelector.h"
 #include "game/Scripts/Runtime/UI/UIHandlers/CategoryUIHandler.h"
@@ -105,16 +101,8 @@ CategoryUIHandler* BuildCategoryPicker(Transform* parent) {
                                         .sizeDelta = {kStickerHit, kStickerHit}});
     OnClick(close, picker, &CategoryUIHandler::CloseBtnClick);
 
-    auto* view = RectTransform::Create("List", panel, RectDef::Stretch(30, 30, 30, kPickerHeaderHeight));
-    view->sceneObject()->AddComponent<Image>(ImageDef{.color = Color::Clear()});
-    view->sceneObject()->AddComponent<RectMask>();
-    auto* content = RectTransform::Create(
-        "Content", view,
-        RectDef{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 0}});
-    content->sceneObject()->AddComponent<VerticalLayoutGroup>(LinearLayoutDef{
-        .spacing = kSelectorSpacing, .childControlWidth = true, .childForceExpandWidth = true});
-    content->sceneObject()->AddComponent<ContentSizeFitter>(FitMode::Unconstrained, FitMode::PreferredSize);
-    view->sceneObject()->AddComponent<ScrollView>(ScrollViewDef{.content = content, .horizontal = false});
+    RectTransform* content = ScrollingColumn(panel, RectDef::Stretch(30, 30, 30, kPickerHeaderHeight),
+                                             "Content", kSelectorSpacing);
     picker->content = content;
     picker->categorySelectorPref = SelectorTemplate();
 

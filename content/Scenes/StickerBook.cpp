@@ -15,10 +15,8 @@
 #include "engine/ui/canvas/ImageMask.h"
 #include "engine/ui/canvas/RectMask.h"
 #include "engine/ui/effects/ShineEffect.h"
-#include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/layout/LayoutElement.h"
-#include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/RecyclingList.h"
 #include "engine/ui/widgets/ScrollView.h"
@@ -176,19 +174,11 @@ void BuildHeader(RectTransform* root, CollectionUIHandler* book) {
     book->closeBtn = close->sceneObject();
 }
 
-// A vertical scroll view over `rect` whose content column holds the category rows.
+// A scrolling column of the category rows.
 void BuildCategoryPane(RectTransform* root, CollectionUIHandler* book) {
     auto* pane = RectTransform::Create("CategoryState", root, UnderHeader());
-    auto* view = RectTransform::Create("List", pane, RectDef::Stretch(kSideMargin, 0, kSideMargin, 0));
-    view->sceneObject()->AddComponent<Image>(ImageDef{.color = Color::Clear()});
-    view->sceneObject()->AddComponent<RectMask>();
-    auto* holder = RectTransform::Create(
-        "ButtonHolder", view,
-        RectDef{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 0}});
-    holder->sceneObject()->AddComponent<VerticalLayoutGroup>(LinearLayoutDef{
-        .spacing = kCategoryRowSpacing, .childControlWidth = true, .childForceExpandWidth = true});
-    holder->sceneObject()->AddComponent<ContentSizeFitter>(FitMode::Unconstrained, FitMode::PreferredSize);
-    view->sceneObject()->AddComponent<ScrollView>(ScrollViewDef{.content = holder, .horizontal = false});
+    RectTransform* holder = ScrollingColumn(pane, RectDef::Stretch(kSideMargin, 0, kSideMargin, 0),
+                                            "ButtonHolder", kCategoryRowSpacing);
     book->categoryState = pane->sceneObject();
     book->buttonHolder = holder;
     book->categoryButtonPref = CategoryRowTemplate();
@@ -253,7 +243,7 @@ void BuildNewStickerPopup(RectTransform* root, CollectionUIHandler* book) {
           RectDef{.anchoredPosition = {0, -top + 70}, .sizeDelta = {kNewStickerPanel.x - 80, 60}},
           {.text = kTapToAdd, .fontSize = kTapToAddSize, .alignment = TextAnchor::MiddleCenter},
           kSecondaryTextRole);
-    const Vec2 handAt{kNewStickerPanel.x / 2 - 110, -top + 150};
+    const Vec2 handAt{kNewStickerIconSize / 2 + 60, -top + 200};
     auto* hand = Box("Hand", middle, handAt, {MainSceneStyle::kHandSize, MainSceneStyle::kHandSize});
     Picture(hand, ImageDef{.sprite = "UI/Hand", .preserveAspect = true}, kAccentRole);
     Bob(hand, handAt, 26, 0.9f);

@@ -7,7 +7,11 @@
 #include "content/Templates/ThemedColor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Timeline.h"
+#include "engine/ui/canvas/RectMask.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollView.h"
 
 namespace content::StickerParts {
 
@@ -84,6 +88,21 @@ CategoryRowParts CategoryRow(RectTransform* root, float iconSize, float inset, f
                       .sizeDelta = {kProgressWidth, 60}},
               {.fontSize = kProgressSize, .alignment = TextAnchor::MiddleRight}, "SecondaryText");
     return parts;
+}
+
+RectTransform* ScrollingColumn(Transform* parent, const RectDef& rect, const char* contentName,
+                               float spacing) {
+    auto* view = RectTransform::Create("List", parent, rect);
+    view->sceneObject()->AddComponent<Image>(ImageDef{.color = Color::Clear()});
+    view->sceneObject()->AddComponent<RectMask>();
+    auto* content = RectTransform::Create(
+        contentName, view,
+        RectDef{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 0}});
+    content->sceneObject()->AddComponent<VerticalLayoutGroup>(
+        LinearLayoutDef{.spacing = spacing, .childControlWidth = true, .childForceExpandWidth = true});
+    content->sceneObject()->AddComponent<ContentSizeFitter>(FitMode::Unconstrained, FitMode::PreferredSize);
+    view->sceneObject()->AddComponent<ScrollView>(ScrollViewDef{.content = content, .horizontal = false});
+    return content;
 }
 
 void Bob(RectTransform* rt, Vec2 at, float lift, float period) {

@@ -41,6 +41,10 @@ struct CategoryRowParts {
     engine::Text* progress = nullptr;
 };
 CategoryRowParts CategoryRow(engine::RectTransform* root, float iconSize, float inset, float trailing);
+// A vertical scroll view over `rect` under `parent` (masked, catching drags between its rows) whose
+// content, a column `spacing` apart that grows with its rows, is returned under the name `contentName`.
+engine::RectTransform* ScrollingColumn(engine::Transform* parent, const engine::RectDef& rect,
+                                       const char* contentName, float spacing);
 // A looping bob of `lift` units up and down around `at`, while the object is on.
 void Bob(engine::RectTransform* rt, engine::Vec2 at, float lift, float period);
 
