@@ -13,15 +13,18 @@
 #include "engine/core/Resources.h"
 #include "engine/store/SaveStore.h"
 #include "engine/ui/canvas/Text.h"
+#include "engine/ui/effects/UIParticles.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/Scripts/Runtime/Category/CategoryPack.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
 #include "game/Scripts/Runtime/UI/Buttons/CategoryButton.h"
+#include "game/Scripts/Runtime/UI/Buttons/CollectionButton.h"
 #include "game/Scripts/Runtime/UI/CategoryPicker/CategorySelector.h"
 #include "game/Scripts/Runtime/UI/Collection/CategoryButton.h"
 #include "game/Scripts/Runtime/UI/Collection/CellView.h"
 #include "game/Scripts/Runtime/UI/Collection/ElementSticker.h"
 #include "game/Scripts/Runtime/UI/Commands/CommandHandler.h"
+#include "game/Scripts/Runtime/UI/Commands/ShowOtherFinalFxCommand.h"
 #include "game/Scripts/Runtime/UI/UIHandlers/CategoryUIHandler.h"
 #include "game/Scripts/Runtime/UI/UIHandlers/CollectionUIHandler.h"
 #include "game/Scripts/Runtime/UI/UIHandlers/NewFinalElementUIHandler.h"
@@ -237,6 +240,25 @@ TEST_F(StickerScreensTest, TheFinalPopupShowsAtOnceItsHandOnlyTheFirstTimeAndReo
     popup->TurnOn();
     EXPECT_EQ(popup->transform()->localScale().x, 1.0f);
     EXPECT_FALSE(Active(popup->hand));
+}
+
+TEST_F(StickerScreensTest, TheBookButtonsBurstHoldsTheQueueOneSecondThenTheButtonJolts) {
+    auto* button = Find<Buttons::CollectionButton>("Header/HudButtons/CollectionButton");
+    ASSERT_TRUE(button);
+    engine::UIParticles* burst = button->particleImage.Get();
+    const Vec3 rest = button->transform()->localPosition();
+    Queue()->AddCommand(std::make_shared<ShowOtherFinalFxCommand>(button, kOasis, 1));
+    EXPECT_TRUE(burst->sceneObject()->activeSelf());
+    EXPECT_NE(burst->texture(), nullptr) << "the element's icon";
+    Frames(54);
+    EXPECT_NE(Queue()->CurrentCommand(), nullptr) << "held for a second of game time";
+    ASSERT_TRUE(StepUntil([&] { return Queue()->CurrentCommand() == nullptr; }, 12));
+    ASSERT_TRUE(StepUntil([&] { return !burst->sceneObject()->activeSelf(); }, 120))
+        << "gone when it finished";
+    Frames(3);
+    EXPECT_NE(button->transform()->localPosition(), rest) << "jolting";
+    Frames(40);
+    EXPECT_EQ(button->transform()->localPosition(), rest);
 }
 
 // ---- the picker
