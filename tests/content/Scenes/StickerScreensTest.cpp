@@ -11,7 +11,10 @@
 
 #include "content/Support/SceneShot.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/store/SaveStore.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/effects/UIParticles.h"
 #include "engine/ui/widgets/Button.h"
@@ -153,6 +156,62 @@ INSTANTIATE_TEST_SUITE_P(
                       "categories",
                       "All"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- every window shape
+
+struct ShapeCase {
+    const char* name;
+    int width, height;
+    int perRow;
+};
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StickerBookShapes : public StickerScreensTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+Rect OnScreen(const RectTransform* rt) {
+    auto corners = rt->GetWorldCorners();
+    Vec2 a = RectTransformUtility::WorldToScreenPoint(Camera::main(), corners[0]);
+    Vec2 b = RectTransformUtility::WorldToScreenPoint(Camera::main(), corners[2]);
+    return Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+}
+
+TEST_P(StickerBookShapes, RowsKeepTheirSizeAndFitMoreStickersOnWiderScreens) {
+    const ShapeCase& c = GetParam();
+    Screen::SetResolution(c.width, c.height);
+    Frames(2);
+    CollectionUIHandler* book = Book();
+    Click(Rect("Header/HudButtons/CollectionButton")->sceneObject());
+    Frames(30);
+    Click(book->CategoryButtons().front().Get()->sceneObject());
+    Frames(5);
+    EXPECT_EQ(book->MaxElementInColumnCount(), c.perRow);
+    const auto views = book->scroller.Get()->activeCellViews();
+    ASSERT_FALSE(views.empty());
+    const engine::Rect list = OnScreen(book->scroller.Get()->sceneObject()->transformAs<RectTransform>());
+    const float minTarget = 48 * Screen::dpi() / 160;
+    for (RecyclingCellView* view : views) {
+        auto* row = dynamic_cast<Collection::CellView*>(view);
+        const auto* rowRect = row->sceneObject()->transformAs<RectTransform>();
+        EXPECT_FLOAT_EQ(rowRect->rect().height, CollectionUIHandler::kRowHeight);
+        for (const auto& ref : row->Stickers()) {
+            if (!ref.Get()->sceneObject()->activeSelf()) continue;
+            const engine::Rect sticker = OnScreen(ref.Get()->sceneObject()->transformAs<RectTransform>());
+            EXPECT_GE(sticker.width, minTarget - 0.5f) << "a touch target";
+            EXPECT_NEAR(sticker.width, sticker.height, 0.5f);
+            EXPECT_GE(sticker.xMin(), list.xMin() - 0.5f) << "inside the list across";
+            EXPECT_LE(sticker.xMax(), list.xMax() + 0.5f);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StickerBookShapes,
+                         ::testing::Values(ShapeCase{"Tall9by21", 540, 1260, 6},
+                                           ShapeCase{"Phone9by19_5", 540, 1170, 6},
+                                           ShapeCase{"Classic9by16", 540, 960, 6},
+                                           ShapeCase{"Tablet3by4", 720, 960, 8}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- two final elements found together
 
