@@ -35,6 +35,7 @@
 #include "game/Scripts/Runtime/UI/UnlockedElementList/UnlockedElementHandle.h"
 #include "game/Scripts/Utils/ServiceContainer/ServiceContainer.h"
 #include "game/Support/TempDataFolder.h"
+#include "game/VeskoSDK/Ads/Runtime/AdManager.h"
 
 using namespace engine;
 using namespace Tolvarin::Runtime::UI;
@@ -363,6 +364,25 @@ TEST_F(StickerScreensTest, ASelectorChangesTheCategoryOnlyWhenItIsAnotherAndTheP
     Frames(30);
     EXPECT_EQ(Book()->CurrentCategory()->visualName, "All");
     EXPECT_EQ(pack->CurrentCategory()->visualName, "Landscape");
+}
+
+TEST_F(StickerScreensTest, ThePickerHoldsTheBottomMrecWhileOpenAndOneCloseUndoesIt) {
+    auto* ads = VeskoSDK::Ads::Runtime::AdManager::Instance();
+    ASSERT_TRUE(ads);
+    ads->HideMrec();  // another screen's state under the picker's, which a second undo would pop
+    const size_t depth = ads->mrecDataStack().size();
+    ASSERT_GE(depth, 1u);
+    const auto before = ads->currentMrecData();
+    Click(Find<Buttons::CategoryButton>("Tray/CategoryButton")->sceneObject());
+    Frames(2);
+    EXPECT_EQ(ads->mrecDataStack().size(), depth + 1);
+    EXPECT_TRUE(ads->currentMrecData().isShow);
+    Picker()->CloseBtnClick();
+    Picker()->CloseBtnClick();  // a second tap during the fade
+    Frames(30);
+    EXPECT_EQ(ads->mrecDataStack().size(), depth);
+    EXPECT_EQ(ads->currentMrecData(), before);
+    EXPECT_FALSE(Picker()->sceneObject()->activeInHierarchy());
 }
 
 TEST_F(StickerScreensTest, ReopenedThePickerCountsANewDiscoveryInItsCategoriesAndInAll) {
