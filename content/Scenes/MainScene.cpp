@@ -9,6 +9,7 @@
 #include "content/Scenes/MainSceneSprites.h"
 #include "content/Scenes/MainSceneStyle.h"
 #include "content/Scenes/RevealPopup.h"
+#include "content/Scenes/StickerScreens.h"
 #include "content/Sdk/AdvertLayerBuilder.h"
 #include "content/Services/GlobalServicesStarter.h"
 #include "content/Templates/BoardStyle.h"
@@ -194,6 +195,7 @@ void BuildMainScene() {
     auto* preview = RectTransform::Create("MergeResultFX", canvas, RectDef::Stretch());
     auto* fx = preview->sceneObject()->AddComponent<MergeResultFX>();
     fx->fxPref = PreviewIconTemplate();
+    const StickerScreens stickers = BuildStickerScreens(canvas);
     auto* info = BuildInfoPopup(canvas);
     auto* reveal = BuildRevealPopup(canvas);
 
@@ -205,6 +207,7 @@ void BuildMainScene() {
     controller->mergeResultFX = fx;
     controller->unlockedElementUIHandler = reveal;
     controller->elementInforUIHandler = info;
+    ConnectStickerScreens(stickers, info, controller);
     BuildClearButton(board, controller);
     board->Find("EmptyHint")->sceneObject()->AddComponent<BoardEmptyHint>()->board = controller;
 

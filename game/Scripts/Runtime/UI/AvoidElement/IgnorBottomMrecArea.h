@@ -1,6 +1,7 @@
 #pragma once
 // Lifts the lower edge of its rectangle by the height of the bottom MREC advert (250 dp in screen
-// pixels), so what it frames stays clear of the advert. Applied once, when the component is created.
+// pixels, in the canvas units of its root canvas), so what it frames stays clear of the advert.
+// Applied once, when the component is created.
 
 #include "engine/core/Component.h"
 

@@ -16,7 +16,9 @@
 #include "game/Scripts/Runtime/UI/Board/IMergeBoard.h"
 #include "game/Scripts/Runtime/UI/Board/MergeResultFX.h"
 #include "game/Scripts/Runtime/UI/Commands/CommandOrder.h"
+#include "game/Scripts/Runtime/UI/Commands/ShowNewFinalElementCommand.h"
 #include "game/Scripts/Runtime/UI/Commands/ShowUnlockElementCommand.h"
+#include "game/Scripts/Runtime/UI/UIHandlers/NewFinalElementUIHandler.h"
 #include "game/Scripts/Utils/Brasko/GameUtils.h"
 #include "game/Scripts/Utils/Configs/GameConfig.h"
 #include "game/VeskoSDK/Ads/Core/FirebaseService.h"
@@ -138,8 +140,12 @@ void BoardMerge::OnUnlockedElement(int id) {
 void BoardMerge::CheckFinalElement(int id) {
     const std::vector<int>& finals = ElementsSO::Instance().Finals();
     if (std::find(finals.begin(), finals.end(), id) == finals.end()) return;
-    if (auto command = board.Neighbours().NewFinalElementCommand(id, CommandOrder::NewFinalElement))
-        if (auto* queue = board.CommandQueue()) queue->AddCommand(std::move(command));
+    auto* queue = board.CommandQueue();
+    if (!queue) return;
+    UIHandlers::NewFinalElementUIHandler* popup = board.FinalElementPopup();
+    queue->AddCommand(
+        std::make_shared<ShowNewFinalElementCommand>(popup, popup ? popup->GetCollectionUIHandler() : nullptr,
+                                                     std::vector<int>{id}, CommandOrder::NewFinalElement));
 }
 
 void BoardMerge::ShowRate() {

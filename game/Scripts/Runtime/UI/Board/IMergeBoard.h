@@ -1,8 +1,8 @@
 #pragma once
 // What BoardMerge needs of the board it merges on: the pieces, the board rectangle, the popup queue,
-// the avoid areas, the popups and tutorial not built yet (BoardNeighbours), and the two views a merge
-// shows, the preview of known results and the reveal of a new element. MainSceneUIController is the
-// board of the game; a test may build one of these parts alone.
+// the avoid areas, the popups and tutorial not built yet (BoardNeighbours), and the views a merge
+// shows: the preview of known results, the reveal of a new element and the final-element popup.
+// MainSceneUIController is the board of the game; a test may build one of these parts alone.
 
 #include <vector>
 
@@ -15,8 +15,9 @@ namespace Tolvarin::Core::Interfaces {
 class ICommandHandler;
 }
 namespace Tolvarin::Runtime::UI::UIHandlers {
+class NewFinalElementUIHandler;
 class UnlockedElementUIHandler;
-}
+}  // namespace Tolvarin::Runtime::UI::UIHandlers
 
 namespace Tolvarin::Runtime::UI {
 
@@ -41,6 +42,8 @@ class IMergeBoard {
     virtual MergeResultFX* PreviewFx() const = 0;
     // The reveal popup a queued discovery shows; null when there is none.
     virtual UIHandlers::UnlockedElementUIHandler* RevealPopup() const = 0;
+    // The popup a new final element opens, with its sticker book; null when there is none.
+    virtual UIHandlers::NewFinalElementUIHandler* FinalElementPopup() const = 0;
 };
 
 }  // namespace Tolvarin::Runtime::UI

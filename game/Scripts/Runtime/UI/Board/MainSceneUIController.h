@@ -44,6 +44,7 @@ class AvoidAreaHandler;
 }
 namespace Tolvarin::Runtime::UI::UIHandlers {
 class ElementInforUIHandler;
+class NewFinalElementUIHandler;
 class UnlockedElementUIHandler;
 }  // namespace Tolvarin::Runtime::UI::UIHandlers
 
@@ -74,6 +75,7 @@ class MainSceneUIController : public engine::Component, public IMergeBoard {
     engine::Ref<MergeResultFX> mergeResultFX;
     engine::Ref<UIHandlers::UnlockedElementUIHandler> unlockedElementUIHandler;
     engine::Ref<UIHandlers::ElementInforUIHandler> elementInforUIHandler;
+    engine::Ref<UIHandlers::NewFinalElementUIHandler> newFinalElementUIHandler;
 
     // The popups and the tutorial not built yet (see BoardNeighbours); replaceable, never null.
     void SetNeighbours(std::unique_ptr<BoardNeighbours> neighbours);
@@ -119,6 +121,9 @@ class MainSceneUIController : public engine::Component, public IMergeBoard {
     MergeResultFX* PreviewFx() const override { return mergeResultFX.Get(); }
     UIHandlers::UnlockedElementUIHandler* RevealPopup() const override {
         return unlockedElementUIHandler.Get();
+    }
+    UIHandlers::NewFinalElementUIHandler* FinalElementPopup() const override {
+        return newFinalElementUIHandler.Get();
     }
 
   protected:

@@ -107,9 +107,13 @@ TEST_F(AvoidAreaTest, RemoveTakesTheFirstExactlyEqualRectangle) {
 
 TEST_F(AvoidAreaTest, TheMrecGapLiftsTheLowerEdgeByTheAdvertsHeightInPixels) {
     engine::Screen::SetDpi(320);
+    engine::Canvas::ForceUpdateCanvases();
+    const float scale = scene.canvas->scaleFactor();
+    ASSERT_GT(scale, 0);
     auto* rt = engine::RectTransform::Create("Gap", scene.canvasRect, engine::RectDef::Stretch(12, 30, 0, 0));
     rt->sceneObject()->AddComponent<IgnorBottomMrecArea>();
-    EXPECT_EQ(rt->offsetMin(), engine::Vec2(12, 500)) << "250 dp at 320 dpi, the left offset kept";
+    EXPECT_EQ(rt->offsetMin(), engine::Vec2(12, 500 / scale))
+        << "250 dp at 320 dpi is 500 pixels, in canvas units; the left offset kept";
 }
 
 }  // namespace

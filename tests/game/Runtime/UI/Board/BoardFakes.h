@@ -19,6 +19,7 @@
 #include "game/Scripts/Managers/Fx/IVibrationHandler.h"
 #include "game/Scripts/Runtime/UI/Board/BoardNeighbours.h"
 #include "game/Scripts/Runtime/UI/Board/ElementEntity.h"
+#include "game/Scripts/Runtime/UI/Commands/ShowNewFinalElementCommand.h"
 #include "game/Scripts/Runtime/UI/Commands/ShowUnlockElementCommand.h"
 
 namespace boardtest {
@@ -72,14 +73,19 @@ class RecordingQueue : public engine::Component, public Tolvarin::Core::Interfac
     void AddCommand(std::shared_ptr<Tolvarin::Core::Interfaces::ICommand> command) override {
         commands.push_back(std::move(command));
     }
-    // "unlock <id> #<count>" for reveals, the marker's text for the others, with the order.
+    // "unlock <id> #<count>" for reveals, "final <ids>" for final elements, the marker's text for
+    // the others, with the order.
     std::vector<std::string> Described() const {
         std::vector<std::string> out;
         for (const auto& c : commands) {
             if (auto* reveal = dynamic_cast<ShowUnlockElementCommand*>(c.get()))
                 out.push_back("unlock " + std::to_string(reveal->ElementId()) + " #" +
                               std::to_string(reveal->Count()) + " @" + std::to_string(reveal->Order()));
-            else if (auto* marker = dynamic_cast<MarkerCommand*>(c.get()))
+            else if (auto* final = dynamic_cast<ShowNewFinalElementCommand*>(c.get())) {
+                std::string ids;
+                for (int id : final->Ids()) ids += (ids.empty() ? "" : ",") + std::to_string(id);
+                out.push_back("final " + ids + " @" + std::to_string(final->Order()));
+            } else if (auto* marker = dynamic_cast<MarkerCommand*>(c.get()))
                 out.push_back(marker->what + " @" + std::to_string(marker->Order()));
         }
         return out;
@@ -103,9 +109,6 @@ class FakeNeighbours : public BoardNeighbours {
     void EndStep2() override { ++endStep[2]; }
     void EndStep3() override { ++endStep[3]; }
     CommandPtr InscreaseMergeCountCommand(int order) override { return Marker("merge-count", order); }
-    CommandPtr NewFinalElementCommand(int id, int order) override {
-        return Marker("final " + std::to_string(id), order);
-    }
     CommandPtr RateCommand(int order) override { return Marker("rate", order); }
 
   private:

@@ -42,6 +42,9 @@ class PartsBoard : public IMergeBoard {
     Tolvarin::Runtime::UI::UIHandlers::UnlockedElementUIHandler* RevealPopup() const override {
         return nullptr;
     }
+    Tolvarin::Runtime::UI::UIHandlers::NewFinalElementUIHandler* FinalElementPopup() const override {
+        return nullptr;
+    }
 
     engine::RectTransform* area;
     RecordingQueue* queue;

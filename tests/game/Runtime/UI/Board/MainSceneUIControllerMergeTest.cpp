@@ -61,12 +61,13 @@ TEST_F(BoardMergeTest, TheSourcePiecesGoBackTheOneDroppedOnFirst) {
 }
 
 TEST_F(BoardMergeTest, TheRevealOfAMergeRunsThroughTheQueueInOrder) {
-    // With the popups not built yet, only the reveals are queued.
+    // The final-element command is the board's own; the popups not built yet queue nothing.
     controller->SetNeighbours(nullptr);
     ElementEntity* fire = Place(2, {-0.5f, 2});
     ElementEntity* earth = Place(3, {0.5f, 2});
     ASSERT_TRUE(controller->TryMergeElement(fire, earth));
-    EXPECT_EQ(queue->Described(), std::vector<std::string>{"unlock 17 #1 @0"}) << "Lava is a final";
+    EXPECT_EQ(queue->Described(), (std::vector<std::string>{"unlock 17 #1 @0", "final 17 @999"}))
+        << "Lava is a final";
 }
 
 // ---- the piece pool
