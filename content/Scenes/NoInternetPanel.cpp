@@ -22,8 +22,9 @@ namespace {
 
 constexpr Vec2 kNoticeCardSize{920, 700};
 constexpr const char* kTitleText = "<b>No internet connection</b>";
-constexpr const char* kBodyText = "Check your Wi-Fi or mobile data. The game goes on as soon as you are back online.";
-constexpr Vec2 kButtonSize{420, kMinTouchTarget};
+constexpr const char* kBodyText =
+    "Check your Wi-Fi or mobile data. The game goes on as soon as you are back online.";
+constexpr Vec2 kButtonSize{560, kMinTouchTarget};
 
 Text* Line(const char* name, Transform* parent, RectDef rect, TextDef def, const char* role) {
     def.alignment = TextAnchor::MiddleCenter;
@@ -48,22 +49,39 @@ PanelNoInternet* BuildNoInternetPanel(Transform* uiRoot) {
     notice->sceneObject()->AddComponent<Image>(ImageDef{.color = MainSceneStyle::kDim});
 
     auto* card = RectTransform::Create("Card", notice, RectDef{.sizeDelta = kNoticeCardSize});
-    ThemeImage(card->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
-               kPanelRole);
+    ThemeImage(
+        card->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
+        kPanelRole);
     Line("Title", card, RectDef{.anchoredPosition = {0, 220}, .sizeDelta = {kNoticeCardSize.x - 120, 130}},
-         {.text = kTitleText, .font = "Fonts/Title", .fontSize = 76, .bestFit = true, .bestFitMinSize = 48,
+         {.text = kTitleText,
+          .font = "Fonts/Title",
+          .fontSize = 76,
+          .bestFit = true,
+          .bestFitMinSize = 48,
           .bestFitMaxSize = 76},
          kPrimaryTextRole);
     Line("Body", card, RectDef{.anchoredPosition = {0, 40}, .sizeDelta = {kNoticeCardSize.x - 140, 200}},
-         {.text = kBodyText, .fontSize = 46, .lineSpacing = 1.15f, .bestFit = true, .bestFitMinSize = 42,
+         {.text = kBodyText,
+          .fontSize = 46,
+          .lineSpacing = 1.15f,
+          .bestFit = true,
+          .bestFitMinSize = 42,
           .bestFitMaxSize = 46},
          kSecondaryTextRole);
 
-    auto* ok = RectTransform::Create("Ok", card, RectDef{.anchoredPosition = {0, -220}, .sizeDelta = kButtonSize});
-    ThemeImage(ok->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
-               kAccentRole);
+    auto* ok =
+        RectTransform::Create("Ok", card, RectDef{.anchoredPosition = {0, -220}, .sizeDelta = kButtonSize});
+    ThemeImage(
+        ok->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
+        kAccentRole);
     panel->_btnOk = ok->sceneObject()->AddComponent<Button>();
-    Line("Label", ok, RectDef::Stretch(), {.text = "<b>Wi-Fi settings</b>", .fontSize = 52}, kAccentTextRole);
+    Line("Label", ok, RectDef::Stretch(40, 0, 40, 0),
+         {.text = "<b>Wi-Fi settings</b>",
+          .fontSize = 52,
+          .bestFit = true,
+          .bestFitMinSize = 42,
+          .bestFitMaxSize = 52},
+         kAccentTextRole);
     return panel;
 }
 

@@ -30,8 +30,8 @@ namespace {
 
 RectTransform* UiCanvas(const char* name, int sortingOrder) {
     auto* canvas = RectTransform::Create(name, nullptr);
-    canvas->sceneObject()->AddComponent<Canvas>(
-        CanvasDef{.referenceResolution = {1080, 1920}, .matchWidthOrHeight = 0, .sortingOrder = sortingOrder});
+    canvas->sceneObject()->AddComponent<Canvas>(CanvasDef{
+        .referenceResolution = {1080, 1920}, .matchWidthOrHeight = 0, .sortingOrder = sortingOrder});
     canvas->sceneObject()->AddComponent<ScaleScreenController>();
     return canvas;
 }
@@ -51,25 +51,30 @@ Text* Label(const char* name, Transform* parent, RectDef rect, TextDef def, cons
 }
 
 void BuildBar(Transform* holder, SplashCanvasController* controller) {
-    auto* bar = RectTransform::Create("Bar", holder, RectDef{.anchoredPosition = {0, kBarY}, .sizeDelta = kBarSize});
+    auto* bar =
+        RectTransform::Create("Bar", holder, RectDef{.anchoredPosition = {0, kBarY}, .sizeDelta = kBarSize});
     ThemeImage(bar->sceneObject()->AddComponent<Image>(
                    ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced, .raycastTarget = false}),
                kPanelRole);
     auto* fillRect =
         RectTransform::Create("Fill", bar, RectDef::Stretch(kFillInset, kFillInset, kFillInset, kFillInset));
-    Image* fill = fillRect->sceneObject()->AddComponent<Image>(ImageDef{
-        .type = ImageType::Filled, .fillMethod = FillMethod::Horizontal, .fillAmount = 0, .raycastTarget = false});
+    Image* fill = fillRect->sceneObject()->AddComponent<Image>(ImageDef{.type = ImageType::Filled,
+                                                                        .fillMethod = FillMethod::Horizontal,
+                                                                        .fillAmount = 0,
+                                                                        .raycastTarget = false});
     ThemeImage(fill, kAccentRole);
     controller->imgLoadingFill = fill;
     // The icon's x is the fill's width times the progress, from the fill's left edge.
     auto* icon = Picture("Icon", fillRect,
-                         RectDef{.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .sizeDelta = {kBarIconSize, kBarIconSize}},
+                         RectDef{.anchorMin = {0, 0.5f},
+                                 .anchorMax = {0, 0.5f},
+                                 .sizeDelta = {kBarIconSize, kBarIconSize}},
                          kBarIcon)
                      ->rectTransform();
     controller->_iconRect = icon;
-    controller->percent = Label("Percent", holder, RectDef{.anchoredPosition = {0, kPercentY}, .sizeDelta = kPercentSize},
-                                {.text = SplashCanvasController::LoadingText(0), .fontSize = kPercentTextSize},
-                                kSecondaryTextRole);
+    controller->percent = Label(
+        "Percent", holder, RectDef{.anchoredPosition = {0, kPercentY}, .sizeDelta = kPercentSize},
+        {.text = SplashCanvasController::LoadingText(0), .fontSize = kPercentTextSize}, kSecondaryTextRole);
 }
 
 // The loading canvas: kept across the load, faded in by the controller and out after the handover.
@@ -85,7 +90,8 @@ void BuildLoadingCanvas() {
     holder->sceneObject()->SetActive(false);
     controller->loadingHolder = holder->sceneObject();
     ThemeImage(holder->sceneObject()->AddComponent<Image>(ImageDef{}), kBackgroundRole);
-    Picture("Logo", holder, RectDef{.anchoredPosition = {0, kLogoY}, .sizeDelta = {kLogoSize, kLogoSize}}, kLogoIcon);
+    Picture("Logo", holder, RectDef{.anchoredPosition = {0, kLogoY}, .sizeDelta = {kLogoSize, kLogoSize}},
+            kLogoIcon);
     Label("Title", holder, RectDef{.anchoredPosition = {0, kTitleY}, .sizeDelta = kTitleSize},
           {.text = kTitle,
            .font = "Fonts/Title",

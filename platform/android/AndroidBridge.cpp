@@ -23,8 +23,9 @@ std::optional<std::string> AndroidBridge::StartActivity(const std::string& actio
         fails_ = startActivity == 1;
     }
     if (*fails_) {
-        std::string error = "android.content.ActivityNotFoundException: No Activity found to handle Intent { act=" +
-                            action + " }";
+        std::string error =
+            "android.content.ActivityNotFoundException: No Activity found to handle Intent { act=" + action +
+            " }";
         recorder_.Add("start_activity", {{"action", action}, {"error", error}});
         return error;
     }

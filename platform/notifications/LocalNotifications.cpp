@@ -21,7 +21,8 @@ LocalNotifications& LocalNotifications::Current() {
 LocalNotifications::LocalNotifications() : recorder_("notifications", kLogFileName) {
     engine::PlayHooks::Get().RegisterAction(kAnswerAction, [this](const std::string& argument) {
         auto status = PermissionFromName(argument);
-        if (!status) return std::string("the answer must be \"allowed\", \"denied\" or \"denied_dont_ask_again\"");
+        if (!status)
+            return std::string("the answer must be \"allowed\", \"denied\" or \"denied_dont_ask_again\"");
         return AnswerPermission(*status) ? std::string() : std::string("no permission request is pending");
     });
 }
@@ -138,7 +139,8 @@ void LocalNotifications::WriteState() const {
                              {"intent_data", n.intentData ? Json(*n.intentData) : Json(nullptr)}});
     }
     Json state{{"channels", std::move(channels)}, {"scheduled", std::move(scheduled)}};
-    engine::AtomicFile::Write(DataFile::Path(kStateFileName), state.dump(2, ' ', false, Json::error_handler_t::replace));
+    engine::AtomicFile::Write(DataFile::Path(kStateFileName),
+                              state.dump(2, ' ', false, Json::error_handler_t::replace));
 }
 
 }  // namespace platform::notifications

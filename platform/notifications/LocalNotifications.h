@@ -4,10 +4,10 @@
 // system), made on first use; scripted by the "notifications" section of `ads_simulation.json`.
 //
 // What is pending is kept in `notifications.json` in the data folder, rewritten atomically at the end
-// of a frame that changed it (and when the engine ends), so thirty sends cost one write: the channels, and each scheduled notification with its id, channel, title, text, fire
-// time (local civil time and UTC), repeat interval, icons and intent data. Every call is also
-// recorded (recorder(), `notifications.jsonl`). A send on a channel never registered is refused
-// (logged, recorded, -1), as the service refuses it. Main thread only.
+// of a frame that changed it (and when the engine ends), so thirty sends cost one write: the channels, and
+// each scheduled notification with its id, channel, title, text, fire time (local civil time and UTC), repeat
+// interval, icons and intent data. Every call is also recorded (recorder(), `notifications.jsonl`). A send on
+// a channel never registered is refused (logged, recorded, -1), as the service refuses it. Main thread only.
 
 #include <memory>
 #include <optional>

@@ -33,7 +33,13 @@ struct Notification {
 };
 
 // The service's permission status values.
-enum class PermissionStatus { NotRequested = 0, Allowed = 1, Denied = 2, DeniedDontAskAgain = 3, RequestPending = 4 };
+enum class PermissionStatus {
+    NotRequested = 0,
+    Allowed = 1,
+    Denied = 2,
+    DeniedDontAskAgain = 3,
+    RequestPending = 4
+};
 
 std::string_view ToString(PermissionStatus status);
 std::optional<PermissionStatus> PermissionFromName(std::string_view name);

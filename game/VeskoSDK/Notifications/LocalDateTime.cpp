@@ -36,7 +36,12 @@ LocalDateTime LocalDateTime::FromInstant(engine::DateTime instant) {
     const std::time_t t = system_clock::to_time_t(whole);
     std::tm local{};
     localtime_r(&t, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+    return {local.tm_year + 1900,
+            local.tm_mon + 1,
+            local.tm_mday,
+            local.tm_hour,
+            local.tm_min,
+            local.tm_sec,
             duration_cast<nanoseconds>(instant - whole)};
 }
 
@@ -50,14 +55,14 @@ engine::DateTime LocalDateTime::ToInstant() const {
     local.tm_sec = second;
     local.tm_isdst = -1;
     const std::time_t t = std::mktime(&local);
-    return std::chrono::time_point_cast<engine::DateTime::duration>(std::chrono::system_clock::from_time_t(t) +
-                                                                     fraction);
+    return std::chrono::time_point_cast<engine::DateTime::duration>(
+        std::chrono::system_clock::from_time_t(t) + fraction);
 }
 
 LocalDateTime LocalDateTime::AddDays(int days) const {
     LocalDateTime out = *this;
-    CivilFromDays(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + days, out.year,
-                  out.month, out.day);
+    CivilFromDays(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + days,
+                  out.year, out.month, out.day);
     return out;
 }
 

@@ -15,7 +15,8 @@ struct Loaded {
 
 bool ReadText(const nlohmann::json& entry, const char* key, std::string& out) {
     auto it = entry.find(key);
-    if (it == entry.end() || !it->is_string() || it->get_ref<const std::string&>().size() > NotificationConfig::kMaxTextBytes)
+    if (it == entry.end() || !it->is_string() ||
+        it->get_ref<const std::string&>().size() > NotificationConfig::kMaxTextBytes)
         return false;
     out = it->get<std::string>();
     return true;

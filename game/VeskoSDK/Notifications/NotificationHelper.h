@@ -36,7 +36,8 @@ class NotificationHelper : public engine::Component {
     // Schedules a notification `timeDelayFromNow` from now on the channel; icons only with a small
     // icon; the intent data when given; repeats when `repeatInterval` is given.
     void SendNotification(const std::string& title, const std::string& text,
-                          std::chrono::nanoseconds timeDelayFromNow, const std::optional<std::string>& smallIcon = {},
+                          std::chrono::nanoseconds timeDelayFromNow,
+                          const std::optional<std::string>& smallIcon = {},
                           const std::optional<std::string>& largeIcon = {},
                           const std::optional<std::string>& customData = std::string(),
                           std::optional<std::chrono::seconds> repeatInterval = {});

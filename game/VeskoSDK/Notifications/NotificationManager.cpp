@@ -58,11 +58,12 @@ void NotificationManager::SendNotification(const LocalDateTime& fireTime, engine
     const std::vector<NotiContent>& contents = _data ? _data->NotiContents() : kNone;
     auto* helper = NotificationHelper::Instance();
     if (contents.empty() || !helper) {
-        engine::Log::Error("NotificationManager: the reminder for {} is not sent: {}", fireTime.ToText(),
-                           contents.empty() ? "there are no reminder texts" : "there is no NotificationHelper");
+        engine::Log::Error(
+            "NotificationManager: the reminder for {} is not sent: {}", fireTime.ToText(),
+            contents.empty() ? "there are no reminder texts" : "there is no NotificationHelper");
         return;
     }
     const NotiContent& content = contents[engine::Random::Range(0, static_cast<int>(contents.size()))];
-    helper->SendNotification(content.Tittle, content.Des, fireTime.ToInstant() - now, std::nullopt, std::nullopt,
-                             std::string());
+    helper->SendNotification(content.Tittle, content.Des, fireTime.ToInstant() - now, std::nullopt,
+                             std::nullopt, std::string());
 }

@@ -42,7 +42,8 @@ TEST_F(ReachabilityTest, HeadlessItIsWifiWithoutAScript) {
 }
 
 TEST_F(ReachabilityTest, TheTimelineChangesItOnTheFrameItComesDue) {
-    data.Write("ads_simulation.json", R"({"mode": "headless", "network": {"reachability": "wifi", "timeline": [
+    data.Write("ads_simulation.json",
+               R"({"mode": "headless", "network": {"reachability": "wifi", "timeline": [
         {"at_s": 0.5, "reachability": "none"}, {"at_s": 1.0, "reachability": "carrier"},
         {"at_s": 1.25, "reachability": "none"}, {"at_s": 1.5, "reachability": "wifi"}]}})");
     // The stand-in starts at the first frame; the frames come 0.25 s apart after it.
@@ -64,8 +65,9 @@ TEST_F(ReachabilityTest, APlayScriptSwitchesItFromTheNextFrame) {
 }
 
 TEST_F(ReachabilityTest, ABadTimelineIsOneWarningAndTheStartStays) {
-    data.Write("ads_simulation.json",
-               R"({"mode": "headless", "network": {"reachability": "none", "timeline": [{"at_s": -1, "reachability": "wifi"}]}})");
+    data.Write(
+        "ads_simulation.json",
+        R"({"mode": "headless", "network": {"reachability": "none", "timeline": [{"at_s": -1, "reachability": "wifi"}]}})");
     EXPECT_EQ(Run(3), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(log.Count("network.timeline"), 1);
 }

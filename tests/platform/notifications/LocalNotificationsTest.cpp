@@ -29,7 +29,8 @@ class LocalNotificationsTest : public StandInTest {
 TEST_F(LocalNotificationsTest, ASendNeedsItsChannelAndCancelAllEmptiesTheSchedule) {
     EXPECT_EQ(service().SendNotification(Reminder("early"), "channel_id"), -1);
     EXPECT_TRUE(log.Contains("no channel 'channel_id'"));
-    service().RegisterNotificationChannel({"channel_id", "Default Channel", "Generic notifications", Importance::High});
+    service().RegisterNotificationChannel(
+        {"channel_id", "Default Channel", "Generic notifications", Importance::High});
     EXPECT_EQ(service().SendNotification(Reminder("one"), "channel_id"), 1);
     EXPECT_EQ(service().SendNotification(Reminder("two"), "channel_id"), 2);
     Frames(1);
@@ -54,7 +55,8 @@ TEST_F(LocalNotificationsTest, TextThatIsNotUtf8StillReachesTheFile) {
 }
 
 TEST_F(LocalNotificationsTest, ARequestIsPendingUntilALaterFrameAndDeniedWhenScripted) {
-    data.Write("ads_simulation.json", R"({"notifications": {"permission": "denied", "permission_latency_s": 0.05}})");
+    data.Write("ads_simulation.json",
+               R"({"notifications": {"permission": "denied", "permission_latency_s": 0.05}})");
     auto request = service().RequestPermission();
     EXPECT_EQ(request->Status(), PermissionStatus::RequestPending);
     Frames(1);

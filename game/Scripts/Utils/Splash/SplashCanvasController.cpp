@@ -84,8 +84,8 @@ engine::Routine SplashCanvasController::InitializeGame() {
     }
 
     maxProgress = 1;
-    Tolvarin::Runtime::WaitForMember<SplashCanvasController> barFull{this,
-                                                                     &SplashCanvasController::IsCanvasLoadDone};
+    Tolvarin::Runtime::WaitForMember<SplashCanvasController> barFull{
+        this, &SplashCanvasController::IsCanvasLoadDone};
     co_await barFull;
     co_await step;
     if (loadOperation_) loadOperation_->allowSceneActivation = true;

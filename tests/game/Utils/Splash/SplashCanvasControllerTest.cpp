@@ -94,11 +94,14 @@ class SplashLaunchTest : public ::testing::Test {
         holder->sceneObject()->SetActive(false);
         controller->loadingHolder = holder->sceneObject();
         auto* fill = RectTransform::Create("Fill", holder, RectDef{.sizeDelta = {800, 40}});
-        controller->imgLoadingFill = fill->sceneObject()->AddComponent<Image>(ImageDef{.type = ImageType::Filled});
+        controller->imgLoadingFill =
+            fill->sceneObject()->AddComponent<Image>(ImageDef{.type = ImageType::Filled});
         if (withIcon)
             controller->_iconRect = RectTransform::Create(
-                "Icon", fill, RectDef{.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .anchoredPosition = {0, 30}});
-        controller->percent = RectTransform::Create("Percent", holder, RectDef{})->sceneObject()->AddComponent<Text>();
+                "Icon", fill,
+                RectDef{.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .anchoredPosition = {0, 30}});
+        controller->percent =
+            RectTransform::Create("Percent", holder, RectDef{})->sceneObject()->AddComponent<Text>();
         controller->adLayer = {.isInit = [this, c] { return Now() + 1e-6 >= c.adsAt; },
                                .isAoaReady = [this, c] { return Now() + 1e-6 >= c.aoaAt; },
                                .showAoa = [this] { seen.showAoa.push_back(Now()); }};
@@ -123,7 +126,8 @@ class SplashLaunchTest : public ::testing::Test {
                 if (cap == 1.0f) seen.cap1 = now;
             }
             if (!seen.endWait && manager->EndWaitFirebaseRemote()) seen.endWait = now;
-            if (!seen.allow && controller->LoadOperation() && controller->LoadOperation()->allowSceneActivation)
+            if (!seen.allow && controller->LoadOperation() &&
+                controller->LoadOperation()->allowSceneActivation)
                 seen.allow = now;
             if (controller->CurrentProgress() > controller->MaxProgress()) seen.passedCap = true;
             if (controller->MaxProgress() == 0.4f && controller->CurrentProgress() == 0.4f)
@@ -171,18 +175,20 @@ TEST_P(SplashLaunchTable, CapsWaitsAndActivationFollowTheSharedBudget) {
         EXPECT_FALSE(log.Contains("AOA ready:"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Launches, SplashLaunchTable,
-    ::testing::Values(
-        LaunchCase{"AllReadyFromTheStart", 0, 0, 0, true, 1, 0.25, 0.5, 0.5, 0.75, 1, 2.5, "AOA ready: True"},
-        LaunchCase{"Offline", kNever, kNever, kNever, true, 1, 5.25, 15.5, 15.5, 15.75, 1, 16.55,
-                   "AOA ready: False"},
-        LaunchCase{"FirstLaunchWithoutFirstOpenAd", 0, 0, 0, false, 1, 0.25, 0.5, kNever, 0, 0, 2.5, nullptr},
-        LaunchCase{"SecondLaunchWithoutFirstOpenAd", 0, 0, 0, false, 2, 0.25, 0.5, 0.5, 0.75, 1, 2.5,
-                   "AOA ready: True"},
-        LaunchCase{"SharedBudget", 2.0, 6.0, kNever, true, 1, 2.0, 6.0, 15.5, 15.75, 1, 16.55,
-                   "AOA ready: False"}),
-    [](const ::testing::TestParamInfo<LaunchCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Launches, SplashLaunchTable,
+                         ::testing::Values(LaunchCase{"AllReadyFromTheStart", 0, 0, 0, true, 1, 0.25, 0.5,
+                                                      0.5, 0.75, 1, 2.5, "AOA ready: True"},
+                                           LaunchCase{"Offline", kNever, kNever, kNever, true, 1, 5.25, 15.5,
+                                                      15.5, 15.75, 1, 16.55, "AOA ready: False"},
+                                           LaunchCase{"FirstLaunchWithoutFirstOpenAd", 0, 0, 0, false, 1,
+                                                      0.25, 0.5, kNever, 0, 0, 2.5, nullptr},
+                                           LaunchCase{"SecondLaunchWithoutFirstOpenAd", 0, 0, 0, false, 2,
+                                                      0.25, 0.5, 0.5, 0.75, 1, 2.5, "AOA ready: True"},
+                                           LaunchCase{"SharedBudget", 2.0, 6.0, kNever, true, 1, 2.0, 6.0,
+                                                      15.5, 15.75, 1, 16.55, "AOA ready: False"}),
+                         [](const ::testing::TestParamInfo<LaunchCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(SplashLaunchTest, TheBarRestsAtFortyPercentUntilTheAdvertLayerIsUp) {
     LaunchCase offline{"Offline", kNever, kNever, kNever, true, 1};
@@ -191,9 +197,9 @@ TEST_F(SplashLaunchTest, TheBarRestsAtFortyPercentUntilTheAdvertLayerIsUp) {
 }
 
 TEST_F(SplashLaunchTest, TheTextRoundsHalfToEven) {
-    for (auto [progress, text] : {std::pair{0.125f, "Loading 12%"}, std::pair{0.135f, "Loading 14%"},
-                                  std::pair{0.4f, "Loading 40%"}, std::pair{1.0f, "Loading 100%"},
-                                  std::pair{0.0f, "Loading 0%"}})
+    for (auto [progress, text] :
+         {std::pair{0.125f, "Loading 12%"}, std::pair{0.135f, "Loading 14%"}, std::pair{0.4f, "Loading 40%"},
+          std::pair{1.0f, "Loading 100%"}, std::pair{0.0f, "Loading 0%"}})
         EXPECT_EQ(SplashCanvasController::LoadingText(progress), text) << progress;
 }
 

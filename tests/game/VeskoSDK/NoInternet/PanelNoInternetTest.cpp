@@ -40,7 +40,8 @@ class PanelNoInternetTest : public AdvertLayerTest {
         notice->SetActive(false);
         notice->AddComponent<Tolvarin::Runtime::UI::ChildPopup>();
         panel->_content = notice;
-        panel->_btnOk = engine::SceneObject::Create("Ok", notice->transform())->AddComponent<engine::Button>();
+        panel->_btnOk =
+            engine::SceneObject::Create("Ok", notice->transform())->AddComponent<engine::Button>();
         return panel;
     }
     // One frame with the network as `r`.

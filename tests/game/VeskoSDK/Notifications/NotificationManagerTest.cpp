@@ -41,7 +41,8 @@ void PrintTo(const FireCase& c, std::ostream* os) {
 class FireTimeTable : public ::testing::TestWithParam<FireCase> {};
 
 TEST_P(FireTimeTable, OnTheWholeHourShiftedFromTheLaunchHour) {
-    EXPECT_EQ(NotificationManager::GetFireTime(GetParam().launch, GetParam().day).ToText(), GetParam().fires.ToText());
+    EXPECT_EQ(NotificationManager::GetFireTime(GetParam().launch, GetParam().day).ToText(),
+              GetParam().fires.ToText());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(FireTimes, ThirtyDaysAreThirtyDistinctDaysInOrder) {
-    for (const LocalDateTime& launch : {At(2027, 1, 30, 8, 0, 0), At(2027, 2, 15, 23, 59, 59), At(2027, 3, 10, 0, 0, 0)}) {
+    for (const LocalDateTime& launch :
+         {At(2027, 1, 30, 8, 0, 0), At(2027, 2, 15, 23, 59, 59), At(2027, 3, 10, 0, 0, 0)}) {
         std::vector<std::string> fires;
         for (int day = 1; day <= NotificationManager::kReminderDays; ++day)
             fires.push_back(NotificationManager::GetFireTime(launch, day).ToText());
@@ -108,8 +110,8 @@ class NotificationScheduleTest : public StandInTest {
         return ops;
     }
 
-    static inline const engine::DateTime kLaunch = engine::Clock::FromIso("2027-03-10T14:37:20Z").value() +
-                                                   std::chrono::milliseconds(250);
+    static inline const engine::DateTime kLaunch =
+        engine::Clock::FromIso("2027-03-10T14:37:20Z").value() + std::chrono::milliseconds(250);
     NotificationConfig texts = NotificationConfig::FromJsonText(
         R"({"_notiContents": [{"Tittle": "A", "Des": "a"}, {"Tittle": "B", "Des": "b"}, {"Tittle": "C", "Des": "c"}]})");
     NotificationHelper* helper = nullptr;
@@ -185,7 +187,8 @@ TEST_F(NotificationScheduleTest, TheSameSeedDrawsTheSameTexts) {
         consented = true;
         Frames(1);
         std::vector<std::string> titles;
-        for (const auto& n : LocalNotifications::Current().scheduled()) titles.push_back(n.notification.title);
+        for (const auto& n : LocalNotifications::Current().scheduled())
+            titles.push_back(n.notification.title);
         LocalNotifications::Current().CancelAllNotifications();
         return titles;
     };

@@ -18,8 +18,7 @@ struct MrecShowing {
 }  // namespace
 
 void PanelNoInternet::Awake() {
-    if (auto* button = _btnOk.Get())
-        okClicked_ = button->onClick.Subscribe([this] { OnBtnOkClicked(); });
+    if (auto* button = _btnOk.Get()) okClicked_ = button->onClick.Subscribe([this] { OnBtnOkClicked(); });
 }
 
 void PanelNoInternet::Update() {
