@@ -10,14 +10,17 @@ namespace platform::network {
 
 namespace {
 constexpr std::string_view kNames[] = {"wifi", "carrier", "none", "machine"};
+}  // namespace
 
-std::optional<Source> SourceFromName(const nlohmann::ordered_json& value) {
-    if (!value.is_string()) return std::nullopt;
+std::string_view ToString(Source source) {
+    return kNames[static_cast<size_t>(source)];
+}
+
+std::optional<Source> SourceFromName(std::string_view name) {
     for (size_t i = 0; i < std::size(kNames); ++i)
-        if (value.get_ref<const std::string&>() == kNames[i]) return static_cast<Source>(i);
+        if (name == kNames[i]) return static_cast<Source>(i);
     return std::nullopt;
 }
-}  // namespace
 
 ReachabilitySimulation ReachabilitySimulation::Load(const adsim::SimulationFile& file) {
     ReachabilitySimulation sim;
@@ -35,7 +38,8 @@ ReachabilitySimulation ReachabilitySimulation::Load(const adsim::SimulationFile&
                 !entry.contains("reachability") || !entry["at_s"].is_number())
                 return std::nullopt;
             const double at = entry["at_s"].get<double>();
-            auto source = SourceFromName(entry["reachability"]);
+            const auto& name = entry["reachability"];
+            auto source = name.is_string() ? SourceFromName(name.get<std::string>()) : std::nullopt;
             if (!std::isfinite(at) || at < 0 || !source) return std::nullopt;
             return ReachabilityChange{at, *source};
         },

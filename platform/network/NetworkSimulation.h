@@ -5,6 +5,8 @@
 // "machine". `timeline` changes it at host seconds since the stand-in started:
 // [{"at_s": 4, "reachability": "none"}, {"at_s": 6, "reachability": "wifi"}].
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/adsim/SimulationFile.h"
@@ -12,6 +14,9 @@
 namespace platform::network {
 
 enum class Source { Wifi, Carrier, None, Machine };
+// "wifi", "carrier", "none", "machine".
+std::string_view ToString(Source source);
+std::optional<Source> SourceFromName(std::string_view name);
 
 struct ReachabilityChange {
     double atSeconds = 0;

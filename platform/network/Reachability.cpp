@@ -14,14 +14,6 @@ namespace platform::network {
 
 namespace {
 
-std::optional<Source> SourceFromName(const std::string& name) {
-    if (name == "wifi") return Source::Wifi;
-    if (name == "carrier") return Source::Carrier;
-    if (name == "none") return Source::None;
-    if (name == "machine") return Source::Machine;
-    return std::nullopt;
-}
-
 const char* NameOf(engine::NetworkReachability r) {
     switch (r) {
         case engine::NetworkReachability::NotReachable:
@@ -104,7 +96,9 @@ void Reachability::OnPhase(engine::FramePhase phase) {
     reported_ = true;
     current_ = answer;
     engine::Application::SetInternetReachability(answer);
-    recorder_.Add("reachability", {{"reachability", NameOf(answer)}, {"at_s", now - startedAt_}});
+    recorder_.Add(
+        "reachability",
+        {{"reachability", NameOf(answer)}, {"source", ToString(source_)}, {"at_s", now - startedAt_}});
 }
 
 }  // namespace platform::network

@@ -21,8 +21,8 @@
 #include "game/Scripts/Managers/GameManager.h"
 #include "game/Scripts/Runtime/UI/Popups/ChildPopupHandler.h"
 #include "game/Scripts/Utils/ServiceContainer/ServiceContainer.h"
-#include "game/VeskoSDK/Ads/Runtime/AdManager.h"
 #include "game/Support/TempDataFolder.h"
+#include "game/VeskoSDK/Ads/Runtime/AdManager.h"
 #include "platform/notifications/LocalNotifications.h"
 
 namespace {
@@ -74,7 +74,9 @@ void ExpectTextsInside(SceneObject* root) {
 class SplashScene : private FreshFolder, public SceneShot {
   protected:
     SplashScene() : SceneShot("SplashScene") {}
-    void TearDown() override { Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork); }
+    void TearDown() override {
+        Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
     RectTransform* Splash(const std::string& path) {
         return dynamic_cast<RectTransform*>(world.FindRoot("SplashCanvas")->transform()->Find(path));
     }
@@ -106,13 +108,15 @@ class SplashAtShape : public SplashScene, public ::testing::WithParamInterface<S
 TEST_P(SplashAtShape, PartsKeepApartInsideTheScreen) {
     HeadlessBackend backend(world, HeadlessDef{.width = GetParam().width, .height = GetParam().height});
     for (int i = 0; i < 90; ++i) backend.StepFrame();
-    const engine::Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const engine::Rect screen{0, 0, static_cast<float>(Screen::width()),
+                              static_cast<float>(Screen::height())};
     std::vector<std::string> parts{"LoadingHolder/Logo", "LoadingHolder/Title", "LoadingHolder/Tagline",
                                    "LoadingHolder/Bar", "LoadingHolder/Percent"};
     for (size_t i = 0; i < parts.size(); ++i) {
         engine::Rect r = OnScreen(Splash(parts[i]));
         EXPECT_TRUE(Inside(r, screen)) << parts[i];
-        for (size_t j = i + 1; j < parts.size(); ++j) EXPECT_FALSE(Overlap(r, OnScreen(Splash(parts[j])))) << parts[i] << " / " << parts[j];
+        for (size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(Overlap(r, OnScreen(Splash(parts[j])))) << parts[i] << " / " << parts[j];
     }
     ExpectTextsInside(world.FindRoot("SplashCanvas"));
 }
@@ -120,7 +124,9 @@ TEST_P(SplashAtShape, PartsKeepApartInsideTheScreen) {
 class NoticeAtShape : private FreshFolder, public SceneShot, public ::testing::WithParamInterface<Shape> {
   protected:
     NoticeAtShape() : SceneShot("MainScene") {}
-    void TearDown() override { Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork); }
+    void TearDown() override {
+        Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
 };
 
 TEST_P(NoticeAtShape, TheNoticeFitsTheScreenAndCountsAsAnOpenPopup) {
@@ -130,8 +136,11 @@ TEST_P(NoticeAtShape, TheNoticeFitsTheScreenAndCountsAsAnOpenPopup) {
     backend.StepFrame();
     auto* notice = Rect("PanelNoInternet/NoInternetNotice");
     ASSERT_TRUE(notice->sceneObject()->activeInHierarchy());
-    EXPECT_EQ(world.FindRoot("Canvas")->GetComponent<Tolvarin::Runtime::UI::ChildPopupHandler>()->GetChildCount(), 1);
-    const engine::Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    EXPECT_EQ(
+        world.FindRoot("Canvas")->GetComponent<Tolvarin::Runtime::UI::ChildPopupHandler>()->GetChildCount(),
+        1);
+    const engine::Rect screen{0, 0, static_cast<float>(Screen::width()),
+                              static_cast<float>(Screen::height())};
     EXPECT_TRUE(Inside(OnScreen(Rect("PanelNoInternet/NoInternetNotice/Card")), screen));
     auto* ok = Rect("PanelNoInternet/NoInternetNotice/Card/Ok");
     EXPECT_GE(ok->rect().height, 144);
