@@ -89,7 +89,13 @@ void BM_LaunchToFirstFrame(benchmark::State& state, bool window) {
     state.counters["bare_peak_MB"] = barePeak;
 }
 
-BENCHMARK_CAPTURE(BM_LaunchToFirstFrame, headless, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK_CAPTURE(BM_LaunchToFirstFrame, window, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_LaunchToFirstFrame, headless, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(BM_LaunchToFirstFrame, window, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "content/Templates/BoardStyle.h"
 #include "content/Templates/ModalPopups.h"
 #include "content/Templates/ThemedColor.h"
+#include "content/Templates/ThemedLabel.h"
 #include "content/Templates/UISprites.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -26,14 +27,6 @@ constexpr const char* kBodyText =
     "Check your Wi-Fi or mobile data. The game goes on as soon as you are back online.";
 constexpr Vec2 kButtonSize{560, kMinTouchTarget};
 
-Text* Line(const char* name, Transform* parent, RectDef rect, TextDef def, const char* role) {
-    def.alignment = TextAnchor::MiddleCenter;
-    def.raycastTarget = false;
-    Text* text = RectTransform::Create(name, parent, rect)->sceneObject()->AddComponent<Text>(std::move(def));
-    ThemeText(text, role);
-    return text;
-}
-
 }  // namespace
 
 PanelNoInternet* BuildNoInternetPanel(Transform* uiRoot) {
@@ -52,22 +45,24 @@ PanelNoInternet* BuildNoInternetPanel(Transform* uiRoot) {
     ThemeImage(
         card->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
         kPanelRole);
-    Line("Title", card, RectDef{.anchoredPosition = {0, 220}, .sizeDelta = {kNoticeCardSize.x - 120, 130}},
-         {.text = kTitleText,
-          .font = "Fonts/Title",
-          .fontSize = 76,
-          .bestFit = true,
-          .bestFitMinSize = 48,
-          .bestFitMaxSize = 76},
-         kPrimaryTextRole);
-    Line("Body", card, RectDef{.anchoredPosition = {0, 40}, .sizeDelta = {kNoticeCardSize.x - 140, 200}},
-         {.text = kBodyText,
-          .fontSize = 46,
-          .lineSpacing = 1.15f,
-          .bestFit = true,
-          .bestFitMinSize = 42,
-          .bestFitMaxSize = 46},
-         kSecondaryTextRole);
+    ThemedLabel("Title", card,
+                RectDef{.anchoredPosition = {0, 220}, .sizeDelta = {kNoticeCardSize.x - 120, 130}},
+                {.text = kTitleText,
+                 .font = "Fonts/Title",
+                 .fontSize = 76,
+                 .bestFit = true,
+                 .bestFitMinSize = 48,
+                 .bestFitMaxSize = 76},
+                kPrimaryTextRole);
+    ThemedLabel("Body", card,
+                RectDef{.anchoredPosition = {0, 40}, .sizeDelta = {kNoticeCardSize.x - 140, 200}},
+                {.text = kBodyText,
+                 .fontSize = 46,
+                 .lineSpacing = 1.15f,
+                 .bestFit = true,
+                 .bestFitMinSize = 42,
+                 .bestFitMaxSize = 46},
+                kSecondaryTextRole);
 
     auto* ok =
         RectTransform::Create("Ok", card, RectDef{.anchoredPosition = {0, -220}, .sizeDelta = kButtonSize});
@@ -75,13 +70,13 @@ PanelNoInternet* BuildNoInternetPanel(Transform* uiRoot) {
         ok->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
         kAccentRole);
     panel->_btnOk = ok->sceneObject()->AddComponent<Button>();
-    Line("Label", ok, RectDef::Stretch(40, 0, 40, 0),
-         {.text = "<b>Wi-Fi settings</b>",
-          .fontSize = 52,
-          .bestFit = true,
-          .bestFitMinSize = 42,
-          .bestFitMaxSize = 52},
-         kAccentTextRole);
+    ThemedLabel("Label", ok, RectDef::Stretch(40, 0, 40, 0),
+                {.text = "<b>Wi-Fi settings</b>",
+                 .fontSize = 52,
+                 .bestFit = true,
+                 .bestFitMinSize = 42,
+                 .bestFitMaxSize = 52},
+                kAccentTextRole);
     return panel;
 }
 

@@ -4,6 +4,7 @@
 #include "content/Sdk/AdvertLayerBuilder.h"
 #include "content/Templates/BoardStyle.h"
 #include "content/Templates/ThemedColor.h"
+#include "content/Templates/ThemedLabel.h"
 #include "content/Templates/UISprites.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -42,14 +43,6 @@ Image* Picture(const char* name, Transform* parent, RectDef rect, const char* sp
         ->AddComponent<Image>(ImageDef{.sprite = sprite, .preserveAspect = true, .raycastTarget = false});
 }
 
-Text* Label(const char* name, Transform* parent, RectDef rect, TextDef def, const char* role) {
-    def.alignment = TextAnchor::MiddleCenter;
-    def.raycastTarget = false;
-    Text* text = RectTransform::Create(name, parent, rect)->sceneObject()->AddComponent<Text>(std::move(def));
-    ThemeText(text, role);
-    return text;
-}
-
 void BuildBar(Transform* holder, SplashCanvasController* controller) {
     auto* bar =
         RectTransform::Create("Bar", holder, RectDef{.anchoredPosition = {0, kBarY}, .sizeDelta = kBarSize});
@@ -72,7 +65,7 @@ void BuildBar(Transform* holder, SplashCanvasController* controller) {
                          kBarIcon)
                      ->rectTransform();
     controller->_iconRect = icon;
-    controller->percent = Label(
+    controller->percent = ThemedLabel(
         "Percent", holder, RectDef{.anchoredPosition = {0, kPercentY}, .sizeDelta = kPercentSize},
         {.text = SplashCanvasController::LoadingText(0), .fontSize = kPercentTextSize}, kSecondaryTextRole);
 }
@@ -92,16 +85,16 @@ void BuildLoadingCanvas() {
     ThemeImage(holder->sceneObject()->AddComponent<Image>(ImageDef{}), kBackgroundRole);
     Picture("Logo", holder, RectDef{.anchoredPosition = {0, kLogoY}, .sizeDelta = {kLogoSize, kLogoSize}},
             kLogoIcon);
-    Label("Title", holder, RectDef{.anchoredPosition = {0, kTitleY}, .sizeDelta = kTitleSize},
-          {.text = kTitle,
-           .font = "Fonts/Title",
-           .fontSize = kTitleMaxSize,
-           .bestFit = true,
-           .bestFitMinSize = kTitleMinSize,
-           .bestFitMaxSize = kTitleMaxSize},
-          kPrimaryTextRole);
-    Label("Tagline", holder, RectDef{.anchoredPosition = {0, kTaglineY}, .sizeDelta = {960, 70}},
-          {.text = kTagline, .fontSize = kTaglineSize}, kSecondaryTextRole);
+    ThemedLabel("Title", holder, RectDef{.anchoredPosition = {0, kTitleY}, .sizeDelta = kTitleSize},
+                {.text = kTitle,
+                 .font = "Fonts/Title",
+                 .fontSize = kTitleMaxSize,
+                 .bestFit = true,
+                 .bestFitMinSize = kTitleMinSize,
+                 .bestFitMaxSize = kTitleMaxSize},
+                kPrimaryTextRole);
+    ThemedLabel("Tagline", holder, RectDef{.anchoredPosition = {0, kTaglineY}, .sizeDelta = {960, 70}},
+                {.text = kTagline, .fontSize = kTaglineSize}, kSecondaryTextRole);
     BuildBar(holder, controller);
 }
 
