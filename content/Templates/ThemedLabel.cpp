@@ -9,8 +9,9 @@ engine::Text* ThemedLabel(const char* name, engine::Transform* parent, const eng
                           engine::TextDef def, const char* role) {
     def.alignment = engine::TextAnchor::MiddleCenter;
     def.raycastTarget = false;
-    engine::Text* text =
-        engine::RectTransform::Create(name, parent, rect)->sceneObject()->AddComponent<engine::Text>(std::move(def));
+    engine::Text* text = engine::RectTransform::Create(name, parent, rect)
+                             ->sceneObject()
+                             ->AddComponent<engine::Text>(std::move(def));
     ThemeText(text, role);
     return text;
 }

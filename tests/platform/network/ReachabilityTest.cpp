@@ -73,3 +73,14 @@ TEST_F(ReachabilityTest, ABadTimelineIsOneWarningAndTheStartStays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReachabilityTest, OnTheMachineItFollowsTheNetworkInterfaces) {
+    data.Write("ads_simulation.json", R"({"network": {"reachability": "machine"}})");
+    const bool up = Reachability::MachineHasNetwork();
+    EXPECT_EQ(Run(1), (std::vector<int>{up ? 2 : 0}));
+    EXPECT_EQ(Reachability::Current().recorder().Records("reachability").back().data["source"], "machine");
+}
+
+}  // namespace

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "game/VeskoSDK/Notifications/LocalDateTime.h"
 #include "game/VeskoSDK/Notifications/NotificationConfig.h"
+#include "game/VeskoSDK/Notifications/NotificationHandler.h"
 #include "game/VeskoSDK/Notifications/NotificationHelper.h"
 #include "game/VeskoSDK/Notifications/NotificationManager.h"
 #include "platform/StandInTestWorld.h"
@@ -235,6 +237,22 @@ TEST(NotificationConfigTest, BadEntriesAreLeftOutAndTheGoodOnesKept) {
     EXPECT_EQ(config.NotiContents()[1].Tittle, "C");
     EXPECT_TRUE(log.Contains("2 entries left out"));
     EXPECT_TRUE(NotificationConfig::FromJsonText("not json").NotiContents().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NotificationScheduleTest, TheOlderHandlerSchedulesOneReminderADayAheadOnTheAppsChannel) {
+    Brasko::NotificationHandler::NotificationInitialize();
+    const auto& service = LocalNotifications::Current();
+    ASSERT_EQ(service.channels().size(), 1u);
+    EXPECT_EQ(service.channels()[0].id, engine::Application::identifier());
+    ASSERT_EQ(service.scheduled().size(), 1u);
+    const auto& n = service.scheduled()[0].notification;
+    EXPECT_EQ(n.fireTime, kLaunch + std::chrono::hours(24));
+    EXPECT_EQ(n.smallIcon, Brasko::NotificationHandler::kSmallIcon);
+    EXPECT_EQ(n.largeIcon, Brasko::NotificationHandler::kLargeIcon);
 }
 
 }  // namespace
