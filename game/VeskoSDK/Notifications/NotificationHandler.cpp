@@ -15,8 +15,10 @@ std::string NotificationHandler::ChannelId() {
 void NotificationHandler::NotificationInitialize() {
     using namespace platform::notifications;
     LocalNotifications& service = LocalNotifications::Current();
-    service.RegisterNotificationChannel(
-        {.id = ChannelId(), .name = kChannelTitle, .description = kChannelDescription, .importance = Importance::Default});
+    service.RegisterNotificationChannel({.id = ChannelId(),
+                                         .name = kChannelTitle,
+                                         .description = kChannelDescription,
+                                         .importance = Importance::Default});
     Notification notification;
     notification.title = kTitle;
     notification.text = kText;
