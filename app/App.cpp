@@ -19,6 +19,7 @@
 #include "engine/play/PlayScript.h"
 #include "engine/sdl/WindowBackend.h"
 #include "platform/haptics/Haptics.h"
+#include "platform/network/Reachability.h"
 
 namespace app {
 namespace {
@@ -130,6 +131,8 @@ int Run(int argc, const char* const* argv) {
     if (opts.monkeyActions >= 0)
         driver.monkey = std::make_unique<engine::MonkeyDriver>(
             world, engine::MonkeyDef{.actions = opts.monkeyActions, .seed = seed});
+    // Before the first scene, so everything it starts sees the network as the stand-in reports it.
+    platform::network::Reachability::Current();
     world.LoadScene(scene);
 
     if (!opts.headless) {

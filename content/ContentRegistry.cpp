@@ -7,6 +7,7 @@
 #include "content/Demo/UIDemoScene.h"
 #include "content/Demo/WidgetDemoScene.h"
 #include "content/Scenes/MainScene.h"
+#include "content/Scenes/SplashScene.h"
 #include "content/Services/GlobalServiceSetUp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
@@ -22,6 +23,7 @@ void RegisterScenes(engine::Engine& engine) {
     // The game is portrait: from 9:21 to 3:4 its layouts adapt; beyond, the screen letterboxes.
     engine::Screen::SetAspectRange(9.0f / 21, 3.0f / 4);
     PutGlobalServiceSetUp();
+    engine.RegisterScene("SplashScene", BuildSplashScene);
     engine.RegisterScene("MainScene", BuildMainScene);
     engine.RegisterScene("UIDemo", BuildUIDemoScene);
     engine.RegisterScene("WidgetDemo", BuildWidgetDemoScene);
@@ -31,9 +33,8 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene("NativeAdDemo", BuildNativeAdDemoScene);
 }
 
-// The launch screen takes this place once the game has one.
 std::string FirstScene() {
-    return "MainScene";
+    return "SplashScene";
 }
 
 void AddResourceRoots() {

@@ -65,7 +65,7 @@ void BM_TenMinuteSessionMemory(benchmark::State& state) {
             engine::Engine world(engine::EngineDef{.seed = 1});
             content::RegisterScenes(world);
             engine::MonkeyDriver monkey(world, engine::MonkeyDef{.actions = 1'000'000, .seed = 1});
-            world.LoadScene(content::FirstScene());
+            world.LoadScene("MainScene");
             engine::HeadlessBackend backend(world, engine::HeadlessDef{});
             int64_t frame = 0;
             engine::PlayHost host{[&] {

@@ -4,10 +4,10 @@
 #include "content/Scenes/BoardEmptyHint.h"
 #include "content/Scenes/BoardKeepInside.h"
 #include "content/Scenes/DiscoveredCounter.h"
-#include "content/Scenes/FirstSceneRemoteWait.h"
 #include "content/Scenes/InfoPopup.h"
 #include "content/Scenes/MainSceneSprites.h"
 #include "content/Scenes/MainSceneStyle.h"
+#include "content/Scenes/NoInternetPanel.h"
 #include "content/Scenes/RevealPopup.h"
 #include "content/Scenes/StickerScreens.h"
 #include "content/Sdk/AdvertLayerBuilder.h"
@@ -158,12 +158,11 @@ void BuildClearButton(RectTransform* board, MainSceneUIController* controller) {
 void BuildMainScene() {
     RegisterUISprites();
     RegisterMainSceneSprites();
-    // Set-up first: the advert layer (analytics, remote config), then the run-wide services.
-    BuildAdvertLayer();
+    // Set-up first: the advert layer (analytics, remote config) when this is the first scene (after
+    // the launch screen it already runs), then the run-wide services.
+    BuildAdvertLayerIfAbsent();
     GlobalServicesStarter::Build();
     SceneObject::Create("PlayTimeHandler")->AddComponent<Tolvarin::Runtime::PlayTimeHandler>();
-    // Until the launch screen exists: its remote-config wait ends here when this is the first scene.
-    SceneObject::Create("FirstSceneRemoteWait")->AddComponent<FirstSceneRemoteWait>();
 
     auto* cameraObject = SceneObject::Create("Main Camera");
     cameraObject->transform()->SetPosition({0, 0, -10});
@@ -210,6 +209,7 @@ void BuildMainScene() {
     ConnectStickerScreens(stickers, info, controller);
     BuildClearButton(board, controller);
     board->Find("EmptyHint")->sceneObject()->AddComponent<BoardEmptyHint>()->board = controller;
+    BuildNoInternetPanel(canvas);
 
     PlayHooks::Get().SetOpenPopupCounter([ref = Ref<ChildPopupHandler>(popups)] {
         const ChildPopupHandler* registry = ref.Get();

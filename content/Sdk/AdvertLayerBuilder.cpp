@@ -11,6 +11,8 @@
 #include "game/VeskoSDK/Ads/Runtime/AnalyticServices/AppsflyerObject.h"
 #include "game/VeskoSDK/Ads/Runtime/GDPRScript.h"
 #include "game/VeskoSDK/Ads/Runtime/Utils/UtilityCanvas.h"
+#include "game/VeskoSDK/Notifications/NotificationHelper.h"
+#include "game/VeskoSDK/Notifications/NotificationManager.h"
 
 namespace content {
 
@@ -78,6 +80,14 @@ void BuildAdvertLayer() {
     ads->_utilityCanvas = BuildUtilityCanvas(root->transform());
     // After the manager: the consent answer starts it.
     root->AddComponent<Game::GDPRScript>();
+    // The daily reminders, rebuilt once consent is done.
+    auto* notifications = SceneObject::Create("Notifications", root->transform());
+    notifications->AddComponent<NotificationHelper>();
+    notifications->AddComponent<NotificationManager>();
+}
+
+void BuildAdvertLayerIfAbsent() {
+    if (!VeskoSDK::Ads::Runtime::AdManager::Instance()) BuildAdvertLayer();
 }
 
 }  // namespace content

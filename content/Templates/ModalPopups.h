@@ -14,7 +14,7 @@ class SceneObject;
 
 namespace content {
 
-inline constexpr std::array<std::string_view, 13> kModalPopups{
+inline constexpr std::array<std::string_view, 14> kModalPopups{
     "UnlockedElementUIHandler",  // new-element reveal
     "NewFinalElementUIHandler",  // final element
     "CollectionUIHandler",       // sticker book
@@ -28,6 +28,7 @@ inline constexpr std::array<std::string_view, 13> kModalPopups{
     "SettingUIHandler",
     "CategoryUIHandler",  // category picker
     "HiddenElementUIHandler",
+    "NoInternetNotice",  // the no-internet panel's notice, while it shows
 };
 
 bool IsModalPopup(std::string_view popupName);

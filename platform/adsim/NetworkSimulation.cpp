@@ -8,7 +8,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Every top-level entry some stand-in reads.
-constexpr std::array kTopLevel{"mode", "consent", "mediation", "admob"};
+constexpr std::array kTopLevel{"mode", "consent", "mediation", "admob", "network", "notifications", "android"};
 
 double DefaultRevenue(AdFormat f) {
     switch (f) {

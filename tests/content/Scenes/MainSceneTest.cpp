@@ -21,6 +21,7 @@
 #include "game/Scripts/Runtime/UI/Board/GameScroll.h"
 #include "game/Scripts/Runtime/UI/Board/MainSceneUIController.h"
 #include "game/Support/TempDataFolder.h"
+#include "game/VeskoSDK/Ads/Runtime/AdManager.h"
 
 using namespace engine;
 using Tolvarin::Runtime::UI::ElementEntity;
@@ -66,8 +67,9 @@ class MainSceneTest : private FreshInstall, public SceneShot {
     PlayDriver driver{world};
 };
 
-TEST_F(MainSceneTest, IsTheFirstSceneAndAPieceIsAboutOneWorldUnitAcross) {
-    EXPECT_EQ(content::FirstScene(), "MainScene");
+TEST_F(MainSceneTest, OpensFirstWhenAskedAndAPieceIsAboutOneWorldUnitAcross) {
+    // Opened first (`--scene MainScene`), it builds the advert layer the launch screen would have.
+    ASSERT_NE(VeskoSDK::Ads::Runtime::AdManager::Instance(), nullptr);
     // Past the consent form of a fresh install (answered after 0.5 s), which holds the time scale at 0.
     for (int i = 0; i < 40; ++i) world.Step(1.0f / 60);
     ASSERT_EQ(Time::timeScale(), 1.0f);

@@ -34,6 +34,7 @@ TEST_F(GlobalServicesStarterTest, TheFirstSceneBuildsTheServicesBehindTheShipped
     engine.GetSystem<engine::AudioSystem>();  // as the backends do at start-up: it loads the clips
     content::RegisterScenes(engine);
     engine.LoadScene(content::FirstScene());
+    engine.Step(kFrameDelta);  // the launch screen's first frame reads the game manager
 
     ServiceContainer& global = ServiceContainer::Global();
     std::vector<std::string> types;
@@ -51,7 +52,7 @@ TEST_F(GlobalServicesStarterTest, TheFirstSceneBuildsTheServicesBehindTheShipped
     EXPECT_EQ(engine.GetSystem<engine::AudioSystem>().IsPlaying("BGM"), true);
     EXPECT_EQ(engine.GetSystem<engine::AudioSystem>().IsLooping("BGM"), true);
 
-    for (int i = 0; i < 12; ++i) engine.Step(kFrameDelta);
+    for (int i = 0; i < 11; ++i) engine.Step(kFrameDelta);
     EXPECT_EQ(manager->OpenGameCount(), 1);
     EXPECT_EQ(cover->CurrentState(), SceneTransition::State::FadeOut)
         << "the first frames uncover the screen";
