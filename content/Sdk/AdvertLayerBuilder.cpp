@@ -75,6 +75,9 @@ void BuildAdvertLayer() {
     ads->_analyticController = analytics;
     // The main scene keeps a strip free for the banner under its tray.
     ads->_applovinConfig.bannerPosition = platform::mediation::ViewPosition::BottomCenter;
+    // The second network serves the SDK stand-in's own test units.
+    ads->_admobConfig = std::make_shared<AdServices::AdmobService::AdmobConfig>();
+    ads->_admobConfig->Reset();
     ads->_utilityCanvas = BuildUtilityCanvas(root->transform());
     // After the manager: the consent answer starts it.
     root->AddComponent<Game::GDPRScript>();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -13,6 +14,11 @@ namespace {
 std::atomic<uint64_t> g_sequence{0};
 }  // namespace
 
+struct Recorder::SharedFile {
+    std::mutex mutex;
+    std::ofstream out;
+};
+
 Recorder::Recorder(std::string sdk, const std::string& fileName)
     : sdk_(std::move(sdk)), path_(DataFile::Path(fileName)) {}
 
@@ -23,6 +29,13 @@ std::string Recorder::PreviousRunPath(const std::string& path) {
 
 void Recorder::OpenFile() {
     fileTried_ = true;
+    // The files open now, by path; an entry reads empty once its last recorder is gone.
+    static std::mutex registryMutex;
+    static std::map<std::string, std::weak_ptr<SharedFile>> registry;
+    std::lock_guard registryLock(registryMutex);
+    if ((file_ = registry[path_].lock())) return;
+    file_ = std::make_shared<SharedFile>();
+    registry[path_] = file_;
     std::error_code ec;
     if (std::filesystem::exists(path_, ec)) {
         std::filesystem::rename(path_, PreviousRunPath(path_), ec);
@@ -30,8 +43,9 @@ void Recorder::OpenFile() {
             engine::Log::Warning("{}: cannot move the previous run's '{}' aside: {}", sdk_, path_,
                                  ec.message());
     }
-    file_.open(path_, std::ios::app);  // after a failed move, appending loses nothing
-    if (!file_) engine::Log::Warning("{}: cannot open '{}'; calls are recorded in memory only", sdk_, path_);
+    file_->out.open(path_, std::ios::app);  // after a failed move, appending loses nothing
+    if (!file_->out)
+        engine::Log::Warning("{}: cannot open '{}'; calls are recorded in memory only", sdk_, path_);
 }
 
 void Recorder::Add(std::string op, nlohmann::ordered_json data) {
@@ -56,7 +70,10 @@ void Recorder::Add(std::string op, nlohmann::ordered_json data) {
     }
     for (const auto& [key, value] : record.data.items()) line[key] = value;
     if (!fileTried_) OpenFile();
-    if (file_) file_ << line.dump() << '\n' << std::flush;
+    {
+        std::lock_guard fileLock(file_->mutex);
+        if (file_->out) file_->out << line.dump() << '\n' << std::flush;
+    }
     if (records_.size() == kKeptRecords) records_.pop_front();
     records_.push_back(std::move(record));
     ++total_;

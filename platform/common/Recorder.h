@@ -6,11 +6,13 @@
 //
 // Memory and disk stay bounded over long play: memory keeps the last kKeptRecords records, and the
 // file holds this run's records only; the previous run's are moved to `<name>.previous.jsonl` when
-// the file is opened, replacing any older run's.
+// the file is opened, replacing any older run's. Recorders of several stand-ins may share one file
+// (both advert networks write `ads.jsonl`): while one has it open, the others append to it.
 
 #include <cstdint>
 #include <deque>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -46,6 +48,7 @@ class Recorder {
     static std::string PreviousRunPath(const std::string& path);
 
   private:
+    struct SharedFile;
     void OpenFile();
 
     std::string sdk_;
@@ -53,7 +56,7 @@ class Recorder {
     mutable std::mutex mutex_;
     std::deque<Record> records_;
     uint64_t total_ = 0;
-    std::ofstream file_;
+    std::shared_ptr<SharedFile> file_;
     bool fileTried_ = false;
 };
 

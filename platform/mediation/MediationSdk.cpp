@@ -1,8 +1,9 @@
 #include "platform/mediation/MediationSdk.h"
 
 #include "engine/core/Application.h"
-#include "engine/play/PlayHooks.h"
 #include "engine/render/Screen.h"
+#include "platform/adsim/AdvertHands.h"
+#include "platform/adsim/ClickAway.h"
 
 namespace platform::mediation {
 namespace {
@@ -37,13 +38,8 @@ MediationSdk& MediationSdk::Current() {
 }
 
 MediationSdk::MediationSdk() : recorder_("mediation", kLogFileName) {
-    auto& hooks = engine::PlayHooks::Get();
-    hooks.RegisterAction(kCloseAction, [this](const std::string&) {
-        return CloseFullScreenAd() ? std::string() : std::string("no full-screen advert is up");
-    });
-    hooks.RegisterAction(kClickAction, [this](const std::string&) {
-        return ClickFullScreenAd() ? std::string() : std::string("no full-screen advert is up");
-    });
+    adsim::AdvertHands::Get().Join([this] { return CloseFullScreenAd(); },
+                                   [this] { return ClickFullScreenAd(); });
 }
 
 MediationSdk::~MediationSdk() = default;
@@ -52,9 +48,10 @@ const adsim::NetworkSimulation& MediationSdk::simulation() {
     // Made at the first use rather than with the SDK, so a window is open by then and its defaults
     // apply.
     std::call_once(simulationMade_, [this] {
-        simulation_ =
-            adsim::NetworkSimulation::Load(adsim::SimulationFile::Read(/*reportTopLevel=*/true), kSection,
-                                           /*reportTopLevel=*/true);
+        adsim::NetworkSimulation::Reading reading;
+        reading.reportTopLevel = true;
+        simulation_ = adsim::NetworkSimulation::Load(adsim::SimulationFile::Read(/*reportTopLevel=*/true),
+                                                     kSection, reading);
         outcomes_ = std::make_unique<adsim::Outcomes>(*simulation_);
     });
     return *simulation_;
@@ -323,12 +320,13 @@ void MediationSdk::ClickView(AdFormat format, const std::string& unit) {
     Json data = Describe(format, unit);
     data.update(InfoJson(info));
     Deliver("ad_clicked", data, [&] { ViewEventsOf(format).onAdClicked.Invoke(unit, info); });
+    adsim::ClickAway::Leave(timeline_, simulation().format(format).clickAway, recorder_);
 }
 
 void MediationSdk::SyncPlaceholders() {
     if (!simulation().windowed) return;
     using Anchor = adsim::ViewPlacement::Anchor;
-    std::map<UnitKey, std::pair<adsim::ViewPlacement, std::string>> wanted;
+    std::map<std::string, adsim::PlaceholderSet::Wanted> wanted;
     {
         std::lock_guard lock(mutex_);
         for (const auto& [key, view] : views_) {
@@ -344,23 +342,12 @@ void MediationSdk::SyncPlaceholders() {
                 const float perDp = engine::Screen::dpi() / 160.0f;
                 p.size = {view.width > 0 ? view.width / perDp : kBannerWidthDp, kBannerHeightDp};
             }
-            wanted[key] = {p, units_[key].info.networkName};
+            wanted[std::string(adsim::ToString(key.first)) + ":" + key.second] = {
+                key.first, units_[key].info.networkName, p,
+                [this, key] { ClickView(key.first, key.second); }};
         }
     }
-    for (auto it = placeholders_.begin(); it != placeholders_.end();)
-        it = wanted.count(it->first) ? std::next(it) : placeholders_.erase(it);
-    for (const auto& [key, want] : wanted) {
-        auto& placeholder = placeholders_[key];
-        if (!placeholder) {
-            placeholder = std::make_unique<adsim::ViewPlaceholder>(
-                key.first, want.second, want.first, [this, key] { ClickView(key.first, key.second); });
-        } else {
-            const auto& now = placeholder->placement();
-            if (now.anchor != want.first.anchor || !(now.dp == want.first.dp) ||
-                !(now.size == want.first.size))
-                placeholder->Place(want.first);
-        }
-    }
+    placeholders_.Sync(wanted);
 }
 
 ViewState MediationSdk::StateOf(AdFormat format, const std::string& unit) const {

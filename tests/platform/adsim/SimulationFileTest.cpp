@@ -14,7 +14,9 @@ namespace {
 class SimulationFileTest : public StandInTest {
   protected:
     NetworkSimulation Mediation() {
-        return NetworkSimulation::Load(SimulationFile::Read(true), "mediation", true);
+        NetworkSimulation::Reading reading;
+        reading.reportTopLevel = true;
+        return NetworkSimulation::Load(SimulationFile::Read(true), "mediation", reading);
     }
 };
 
