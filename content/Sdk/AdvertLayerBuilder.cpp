@@ -9,6 +9,7 @@
 #include "game/VeskoSDK/Ads/Runtime/AdManager.h"
 #include "game/VeskoSDK/Ads/Runtime/AnalyticController.h"
 #include "game/VeskoSDK/Ads/Runtime/AnalyticServices/AppsflyerObject.h"
+#include "game/VeskoSDK/Ads/Runtime/BackAppAds.h"
 #include "game/VeskoSDK/Ads/Runtime/GDPRScript.h"
 #include "game/VeskoSDK/Ads/Runtime/Utils/UtilityCanvas.h"
 
@@ -81,6 +82,10 @@ void BuildAdvertLayer() {
     ads->_utilityCanvas = BuildUtilityCanvas(root->transform());
     // After the manager: the consent answer starts it.
     root->AddComponent<Game::GDPRScript>();
+    // Kept inactive until asked for an advert with the banner out of the way.
+    auto* backApp = SceneObject::Create("BackAppAds", root->transform());
+    backApp->AddComponent<BackAppAds>();
+    backApp->SetActive(false);
 }
 
 }  // namespace content

@@ -61,8 +61,8 @@ TEST_F(AdmobControllerTest, InitialisationLogsEveryAdapterAtTheNextFrameThenRepo
     Frames(1);
     EXPECT_EQ(finished, 1);
     auto texts = capture.Texts();
-    const std::vector<std::string> expected = {"Initialization Admob Complete", "Adapter: NetX is initialized.",
-                                               "Adapter: NetY not ready."};
+    const std::vector<std::string> expected = {"Initialization Admob Complete",
+                                               "Adapter: NetX is initialized.", "Adapter: NetY not ready."};
     auto first = std::find(texts.begin(), texts.end(), expected[0]);
     ASSERT_NE(first, texts.end());
     EXPECT_EQ(std::vector<std::string>(first, first + 3), expected);
@@ -150,7 +150,8 @@ TEST_F(AdmobControllerTest, PaidMicrosBecomeDollarsOfTheAdmobPlatform) {
     };
     for (const Case& k : {Case{12345, "USD", AdService::AdType::aoa, 0.012345},
                           Case{2500, "USD", AdService::AdType::native, 0.0025},
-                          Case{1000000, "EUR", AdService::AdType::reward, 1.0}, Case{0, "USD", AdService::AdType::banner, 0}}) {
+                          Case{1000000, "EUR", AdService::AdType::reward, 1.0},
+                          Case{0, "USD", AdService::AdType::banner, 0}}) {
         const auto v = AdmobExtension::ConvertToBaseAdValue({k.micros, k.currency}, k.type, "unit-1");
         EXPECT_DOUBLE_EQ(v.value, k.value) << k.micros;
         EXPECT_EQ(v.adType, k.type);
@@ -163,7 +164,8 @@ TEST_F(AdmobControllerTest, PaidMicrosBecomeDollarsOfTheAdmobPlatform) {
 }
 
 TEST_F(AdmobControllerTest, AClosedInterstitialIsReloadedHalfASecondLaterAfterItsCloseNotice) {
-    data.Write("ads_simulation.json", R"({"mode": "headless", "admob": {"interstitial": {"duration_s": 1}}})");
+    data.Write("ads_simulation.json",
+               R"({"mode": "headless", "admob": {"interstitial": {"duration_s": 1}}})");
     auto& c = Started();
     std::vector<std::string> seen;
     double closedAt = 0;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <fmt/format.h>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "game/Scripts/Managers/GameManager.h"
 #include "game/Scripts/Utils/ServiceContainer/ServiceContainer.h"
 #include "game/VeskoSDK/Ads/Runtime/AdServices/AdmobService/AdmobControllerVesko.h"
+#include "game/VeskoSDK/Ads/Runtime/BackAppAds.h"
 #include "game/VeskoSDK/AdvertLayerTestWorld.h"
 #include "platform/admob/AdmobSdk.h"
 #include "platform/mediation/MediationSdk.h"
@@ -112,7 +115,8 @@ TEST_F(AppOpenAdvertsTest, AFailedLoadIsTriedAgainAfterFifteenSecondsOfGameTime)
     }
     EXPECT_TRUE(ads->IsAoaReady());
     EXPECT_EQ(capture.Count("App open ad failed to load an ad with error : Code: 3, Message: No fill"), 2);
-    EXPECT_EQ(capture.Count("Unexpected error: App open ad load event fired with  null ad and null error."), 1);
+    EXPECT_EQ(capture.Count("Unexpected error: App open ad load event fired with  null ad and null error."),
+              1);
     EXPECT_EQ(capture.Count("App open ad loaded with response : "), 1);
     Seconds(40);
     EXPECT_EQ(AoaLoads(), 4u) << "a filled advert stops the retries";
@@ -212,60 +216,130 @@ void Nothing(AppOpenAdvertsTest&, VeskoSDK::Ads::Runtime::AdManager&) {}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReturnToAppTest,
-    ::testing::Values(
-        ReturnCase{"APlainTrip", Nothing, true},
-        ReturnCase{"OpenAdOff", Nothing, false, false},
-        ReturnCase{"BlockedJustBefore",
-                   [](AppOpenAdvertsTest& world, VeskoSDK::Ads::Runtime::AdManager& manager) {
-                       manager.BlockAoaWhenBackApp();
-                       world.Step(60);  // 1.0 s
-                   },
-                   false},
-        ReturnCase{"BlockedLongEnoughBefore",
-                   [](AppOpenAdvertsTest& world, VeskoSDK::Ads::Runtime::AdManager& manager) {
-                       manager.BlockAoaWhenBackApp();
-                       world.Step(78);  // 1.3 s
-                   },
-                   true},
-        ReturnCase{"AnInterstitialJustClosed",
-                   [](AppOpenAdvertsTest& world, VeskoSDK::Ads::Runtime::AdManager& manager) {
-                       manager.ShowInterstitial({}, {}, "test", true);
-                       auto& max = platform::mediation::MediationSdk::Current();
-                       for (int i = 0; i < 600 && !max.IsFullScreenAdShowing(); ++i) world.Step(1);
-                       // Its own close is a return to the app: the check finds the advert's stamp.
-                       for (int i = 0; i < 600 && max.IsFullScreenAdShowing(); ++i) world.Step(1);
-                       world.Step(30);
-                   },
-                   false},
-        ReturnCase{"ABannerClickJustBefore",
-                   [](AppOpenAdvertsTest& world, VeskoSDK::Ads::Runtime::AdManager& manager) {
-                       auto& max = platform::mediation::MediationSdk::Current();
-                       manager.ShowNormalBanner();
-                       world.Step(2);
-                       // The click itself takes the app away for a moment and back.
-                       max.ClickView(platform::adsim::AdFormat::Banner, "banner");
-                       world.Step(120);
-                   },
-                   false},
-        ReturnCase{"InTheSplashScene",
-                   [](AppOpenAdvertsTest& world, VeskoSDK::Ads::Runtime::AdManager&) {
-                       world.world().RegisterScene("SplashScene", [] {});
-                       world.world().LoadScene("SplashScene");
-                       world.Step(2);
-                   },
-                   false}),
+    ::testing::Values(ReturnCase{"APlainTrip", Nothing, true}, ReturnCase{"OpenAdOff", Nothing, false, false},
+                      ReturnCase{"BlockedJustBefore",
+                                 [](AppOpenAdvertsTest& world, VeskoSDK::Ads::Runtime::AdManager& manager) {
+                                     manager.BlockAoaWhenBackApp();
+                                     world.Step(60);  // 1.0 s
+                                 },
+                                 false},
+                      ReturnCase{"BlockedLongEnoughBefore",
+                                 [](AppOpenAdvertsTest& world, VeskoSDK::Ads::Runtime::AdManager& manager) {
+                                     manager.BlockAoaWhenBackApp();
+                                     world.Step(78);  // 1.3 s
+                                 },
+                                 true},
+                      ReturnCase{"AnInterstitialJustClosed",
+                                 [](AppOpenAdvertsTest& world, VeskoSDK::Ads::Runtime::AdManager& manager) {
+                                     manager.ShowInterstitial({}, {}, "test", true);
+                                     auto& max = platform::mediation::MediationSdk::Current();
+                                     for (int i = 0; i < 600 && !max.IsFullScreenAdShowing(); ++i)
+                                         world.Step(1);
+                                     // Its own close is a return to the app: the check finds the advert's
+                                     // stamp.
+                                     for (int i = 0; i < 600 && max.IsFullScreenAdShowing(); ++i)
+                                         world.Step(1);
+                                     world.Step(30);
+                                 },
+                                 false},
+                      ReturnCase{"ABannerClickJustBefore",
+                                 [](AppOpenAdvertsTest& world, VeskoSDK::Ads::Runtime::AdManager& manager) {
+                                     auto& max = platform::mediation::MediationSdk::Current();
+                                     manager.ShowNormalBanner();
+                                     world.Step(2);
+                                     // The click itself takes the app away for a moment and back.
+                                     max.ClickView(platform::adsim::AdFormat::Banner, "banner");
+                                     world.Step(120);
+                                 },
+                                 false},
+                      ReturnCase{"InTheSplashScene",
+                                 [](AppOpenAdvertsTest& world, VeskoSDK::Ads::Runtime::AdManager&) {
+                                     world.world().RegisterScene("SplashScene", [] {});
+                                     world.world().LoadScene("SplashScene");
+                                     world.Step(2);
+                                 },
+                                 false}),
     [](const ::testing::TestParamInfo<ReturnCase>& param) { return std::string(param.param.name); });
 
-TEST_F(AppOpenAdvertsTest, WithOpenAdOffOnlyTheCallThatIgnoresTheSwitchShows) {
+TEST_F(AppOpenAdvertsTest, WithOpenAdOffOnlyTheReturnHelperShowsWithTheBannerOutOfTheWay) {
     auto* ads = StartWith();
     EndRemoteWait(ads);
     Remote().open_ad_on = false;
+    ads->ShowNormalBanner();
     EXPECT_TRUE(ads->CanShowAoaResume());
     ads->ShowAoa();
     EXPECT_EQ(AoaShows(), 0u);
-    ads->ShowAoaIgnorRemoteValue();
+
+    auto* object = engine::SceneObject::Create("BackAppAds");
+    auto* helper = object->AddComponent<VeskoSDK::Ads::Runtime::BackAppAds>();
+    object->SetActive(false);
+    helper->ShowAoa();
+    EXPECT_TRUE(object->activeSelf());
+    EXPECT_FALSE(ads->BannerIsShow()) << "moved out of the way at once";
+    Frames(29);
+    EXPECT_EQ(AoaShows(), 0u);
+    Frames(2);  // half a second of real time
     EXPECT_EQ(AoaShows(), 1u);
     EXPECT_EQ(AttributionNames().back(), "af_appopen_displayed");
+    EXPECT_TRUE(ads->BannerIsShow()) << "asked for again at the end of that frame";
+    EXPECT_TRUE(ads->mrecDataStack().empty());
+    EXPECT_FALSE(object->activeSelf());
+}
+
+// An event's parameters as one line: "name=value ..." (numbers with 9 digits).
+std::string Line(const std::vector<platform::analytics::Parameter>& parameters) {
+    std::string line;
+    for (const auto& p : parameters) {
+        line += p.name + "=";
+        if (const auto* text = std::get_if<std::string>(&p.value))
+            line += *text;
+        else
+            line += fmt::format("{:.9f}", std::get<double>(p.value));
+        line += " ";
+    }
+    return line;
+}
+
+// Both networks' revenue reaches analytics as dollars of one impression.
+TEST_F(AppOpenAdvertsTest, RevenueOfBothNetworksIsSentInDollars) {
+    data.Write("ads_simulation.json", R"({"mode": "headless",
+        "mediation": {"interstitial": {"revenue": 0.012345, "networks": ["NetM"], "duration_s": 1}},
+        "admob": {"app_open": {"revenue": 0.012345, "duration_s": 1}}})");
+    gameManager = engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
+    ServiceContainer::Global().Register<GameManager>(gameManager);
+    auto* ads = MakeAdvertLayer();
+    ads->Init();
+    RunUntil([&] { return ads->IsInit() && ads->IsInterstitialReady(); });
+    EndRemoteWait(ads);
+    Seconds(2);
+    ShowAndClose(ads);
+    Seconds(2);
+    ads->ShowInterstitial({}, {}, "test", true);
+    RunUntil([&] { return !platform::mediation::MediationSdk::Current().IsFullScreenAdShowing(); }, 600);
+    Seconds(1);
+    std::vector<std::string> revenue;
+    for (const auto& e : Events()) {
+        // The banner's and the MREC's are not this test's.
+        auto format = std::find_if(e.parameters.begin(), e.parameters.end(),
+                                   [](const auto& p) { return p.name == "ad_format"; });
+        if (e.name == "ad_impression" && format != e.parameters.end() &&
+            (format->value == platform::analytics::Parameter{"", std::string("aoa")}.value ||
+             format->value == platform::analytics::Parameter{"", std::string("interstitial")}.value))
+            revenue.push_back(Line(e.parameters));
+    }
+    auto row = [](const char* platform, const char* source, const char* unit, const char* format,
+                  const char* placement) {
+        return Line({{"ad_platform", std::string(platform)},
+                     {"ad_source", std::string(source)},
+                     {"ad_unit_name", std::string(unit)},
+                     {"ad_format", std::string(format)},
+                     {"placement", std::string(placement)},
+                     {"value", 0.012345},
+                     {"currency", std::string("USD")}});
+    };
+    EXPECT_EQ(revenue, (std::vector<std::string>{
+                           row("Admob", "admob", platform::admob::AdmobSdk::kTestAppOpenUnit, "aoa", ""),
+                           row("Applovin", "NetM", "inter", "interstitial", "test")}));
 }
 
 }  // namespace

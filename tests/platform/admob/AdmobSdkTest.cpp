@@ -49,9 +49,10 @@ class AdmobSdkTest : public StandInTest {
     };
     Answer LoadAppOpen() {
         auto answer = std::make_shared<Answer>();
-        sdk().LoadAppOpenAd("aoa", AdRequest{}, [answer](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> e) {
-            *answer = {std::move(ad), std::move(e), true};
-        });
+        sdk().LoadAppOpenAd("aoa", AdRequest{},
+                            [answer](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> e) {
+                                *answer = {std::move(ad), std::move(e), true};
+                            });
         EXPECT_FALSE(answer->answered) << "never inside the call";
         Frames(1);
         return *answer;
@@ -64,8 +65,9 @@ class AdmobSdkTest : public StandInTest {
         }));
         subs.emplace_back(ad.OnAdClicked.Subscribe([this] { lines.push_back("clicked"); }));
         subs.emplace_back(ad.OnAdFullScreenContentClosed.Subscribe([this] { lines.push_back("closed"); }));
-        subs.emplace_back(ad.OnAdFullScreenContentFailed.Subscribe(
-            [this](const AdError& e) { lines.push_back("failed " + std::to_string(static_cast<int>(e.code))); }));
+        subs.emplace_back(ad.OnAdFullScreenContentFailed.Subscribe([this](const AdError& e) {
+            lines.push_back("failed " + std::to_string(static_cast<int>(e.code)));
+        }));
     }
 
     Lines lines;
@@ -96,8 +98,9 @@ TEST_F(AdmobSdkTest, InitialisationCompletesOnTheWorkerWithTheScriptedAdapters) 
 }
 
 TEST_F(AdmobSdkTest, ALoadAnswersWithAnAdvertAnErrorOrNeither) {
-    data.Write("ads_simulation.json",
-               R"({"admob": {"app_open": {"fill_script": ["fill", "no_fill", "neither", "network_error", "timeout"]}}})");
+    data.Write(
+        "ads_simulation.json",
+        R"({"admob": {"app_open": {"fill_script": ["fill", "no_fill", "neither", "network_error", "timeout"]}}})");
     Initialised();
     struct Case {
         bool ad;
@@ -154,19 +157,22 @@ TEST_F(AdmobSdkTest, EventsComeOnTheWorkerUntilAskedForTheMainThread) {
         sdk().SetRaiseAdEventsOnMainThread(onMain);
         if (!sdk().IsInitialized()) Initialised(onMain);
         bool sawMain = !onMain;
-        sdk().LoadInterstitialAd("inter", {}, [&](auto, auto) { sawMain = engine::MainThread::IsMainThread(); });
+        sdk().LoadInterstitialAd("inter", {},
+                                 [&](auto, auto) { sawMain = engine::MainThread::IsMainThread(); });
         Frames(1);
         EXPECT_EQ(sawMain, onMain);
     }
 }
 
 TEST_F(AdmobSdkTest, AClickOnABannerViewLeavesTheAppForTheScriptedMoment) {
-    data.Write("ads_simulation.json", R"({"mode": "headless", "admob": {"banner": {"leave_app_on_click_s": 0.5}}})");
+    data.Write("ads_simulation.json",
+               R"({"mode": "headless", "admob": {"banner": {"leave_app_on_click_s": 0.5}}})");
     ProbePauses();
     Initialised();
     auto view = sdk().CreateBannerView("banner", AdSize::Banner(), AdPosition::Bottom);
     subs.emplace_back(view->OnBannerAdLoaded.Subscribe([this] { lines.push_back("loaded"); }));
-    subs.emplace_back(view->OnAdPaid.Subscribe([this](const AdValue& v) { lines.push_back("paid " + std::to_string(v.valueMicros)); }));
+    subs.emplace_back(view->OnAdPaid.Subscribe(
+        [this](const AdValue& v) { lines.push_back("paid " + std::to_string(v.valueMicros)); }));
     subs.emplace_back(view->OnAdClicked.Subscribe([this] { lines.push_back("clicked"); }));
     subs.emplace_back(view->OnAdFullScreenContentOpened.Subscribe([this] { lines.push_back("opened"); }));
     subs.emplace_back(view->OnAdFullScreenContentClosed.Subscribe([this] { lines.push_back("closed"); }));
