@@ -235,10 +235,8 @@ void AdmobSdk::Show(const std::shared_ptr<FullScreenAd>& ad) {
         std::lock_guard lock(mutex_);
         if (ad->destroyed_ || ad->shown_)
             refused = ad->shown_ ? ErrorCode::AdReused : ErrorCode::AdNotReady;
-        else if (opening_ || showing_)
+        else if (!slot_.Reserve())
             refused = ErrorCode::AdAlreadyShowing;
-        else
-            opening_ = true;
         if (!refused) ad->shown_ = true;
     }
     if (refused) record["refused"] = AdError::Of(*refused).message;
@@ -262,29 +260,19 @@ void AdmobSdk::FailShow(const std::shared_ptr<FullScreenAd>& ad, ErrorCode code)
 
 void AdmobSdk::Display(const std::shared_ptr<FullScreenAd>& ad, const adsim::DisplayDraw& draw) {
     if (draw.fails) {
-        {
-            std::lock_guard lock(mutex_);
-            opening_ = false;
-        }
+        slot_.Cancel();
         FailShow(ad, ErrorCode::DisplayFailed);
         return;
     }
-    const adsim::FormatSimulation& f = simulation().format(ad->format());
-    adsim::FullScreenDef def{.format = ad->format(),
-                             .unit = ad->unit(),
-                             .network = "AdMob · " + ad->GetResponseInfo().adapterName,
-                             .duration = f.duration,
-                             .closableAfter = f.closableAfter,
-                             .clickAt = draw.clicked ? std::optional<float>(f.clickAt) : std::nullopt,
-                             .windowed = simulation().windowed};
-    auto advert = std::make_unique<adsim::FullScreenAdvert>(std::move(def), timeline_.now());
-    if (advert->pausedApplication()) recorder_.Add("app_paused", {{"paused", true}});
     {
         std::lock_guard lock(mutex_);
-        opening_ = false;
-        showing_ = std::move(advert);
         showingAd_ = ad;
     }
+    if (slot_.Open(adsim::FullScreenDef::Scripted(
+                       ad->format(), ad->unit(), "AdMob · " + ad->GetResponseInfo().adapterName,
+                       simulation().format(ad->format()), draw.clicked, simulation().windowed),
+                   timeline_.now()))
+        recorder_.Add("app_paused", {{"paused", true}});
     const Json data = Describe(ad->format(), ad->unit());
     const int64_t micros = Micros(ad->revenue());
     Json paid = data;
@@ -301,34 +289,24 @@ void AdmobSdk::Display(const std::shared_ptr<FullScreenAd>& ad, const adsim::Dis
 }
 
 bool AdmobSdk::CloseFullScreenAd() {
-    std::lock_guard lock(mutex_);
-    if (!showing_) return false;
-    closeRequested_ = true;
-    return true;
+    return slot_.RequestClose();
 }
 
 bool AdmobSdk::ClickFullScreenAd() {
-    std::lock_guard lock(mutex_);
-    if (!showing_) return false;
-    clickRequested_ = true;
-    return true;
+    return slot_.RequestClick();
 }
 
 bool AdmobSdk::IsFullScreenAdShowing() const {
-    std::lock_guard lock(mutex_);
-    return showing_ != nullptr;
+    return slot_.showing();
 }
 
 void AdmobSdk::TickAdvert() {
-    adsim::FullScreenAdvert* advert = nullptr;
+    adsim::FullScreenAdvert* advert = slot_.Current();
+    if (!advert) return;
     std::shared_ptr<FullScreenAd> ad;
     {
         std::lock_guard lock(mutex_);
-        advert = showing_.get();
-        if (!advert) return;
         ad = showingAd_;
-        if (std::exchange(closeRequested_, false)) advert->RequestClose();
-        if (std::exchange(clickRequested_, false)) advert->RequestClick();
     }
     const adsim::FormatSimulation& f = simulation().format(ad->format());
     const Json data = Describe(ad->format(), ad->unit());
@@ -359,12 +337,9 @@ void AdmobSdk::TickAdvert() {
                     if (!ad->destroyed()) ad->OnAdFullScreenContentClosed();
                 });
                 if (advert->rewardEarned() && f.reward == adsim::RewardTiming::AfterClose) deliverReward();
-                std::unique_ptr<adsim::FullScreenAdvert> done;
-                {
-                    std::lock_guard lock(mutex_);
-                    done = std::move(showing_);
-                    showingAd_.reset();
-                }
+                slot_.Take();
+                std::lock_guard lock(mutex_);
+                showingAd_.reset();
                 return;
             }
         }

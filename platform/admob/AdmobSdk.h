@@ -27,7 +27,7 @@
 #include "platform/admob/AdmobTypes.h"
 #include "platform/admob/BannerView.h"
 #include "platform/admob/FullScreenAd.h"
-#include "platform/adsim/FullScreenAdvert.h"
+#include "platform/adsim/AdvertSlot.h"
 #include "platform/adsim/NetworkSimulation.h"
 #include "platform/adsim/Outcomes.h"
 #include "platform/adsim/PlaceholderSet.h"
@@ -118,12 +118,10 @@ class AdmobSdk : public engine::EngineSystem {
     mutable std::mutex mutex_;  // guards what follows; never held while a callback runs
     bool initStarted_ = false, initialized_ = false;
     bool eventsOnMain_ = false;
-    bool opening_ = false;  // a show waits for its display latency
-    bool closeRequested_ = false, clickRequested_ = false;
     int nextId_ = 1;
     std::map<int, std::weak_ptr<BannerView>> views_;
 
-    std::unique_ptr<adsim::FullScreenAdvert> showing_;  // main thread only
+    adsim::AdvertSlot slot_;
     std::shared_ptr<FullScreenAd> showingAd_;
     adsim::PlaceholderSet placeholders_;  // main thread only
     // Reads empty once the SDK is gone, so advert handles kept longer do nothing.

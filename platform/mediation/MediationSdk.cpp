@@ -384,14 +384,14 @@ void MediationSdk::Show(AdFormat format, const std::string& unit) {
     {
         std::lock_guard lock(mutex_);
         Unit& u = units_[{format, unit}];
-        if (opening_ || showing_) {
+        if (slot_.busy()) {
             refused = ErrorCode::AdAlreadyShowing;
         } else if (!u.ready) {
             refused = ErrorCode::AdNotReady;
         } else {
             u.ready = false;  // consumed by the show
             info = u.info;
-            opening_ = true;
+            slot_.Reserve();
         }
     }
     Json record = Describe(format, unit);
@@ -415,32 +415,21 @@ void MediationSdk::Display(AdFormat format, const std::string& unit, const AdInf
                            const adsim::DisplayDraw& draw) {
     Json data = Describe(format, unit);
     if (draw.fails) {
-        {
-            std::lock_guard lock(mutex_);
-            opening_ = false;
-        }
+        slot_.Cancel();
         const auto error = ErrorInfo::Of(ErrorCode::DisplayFailed);
         data.update(ErrorJson(error));
         Deliver("ad_display_failed", data,
                 [&] { EventsOf(format).onAdDisplayFailed.Invoke(unit, error, info); });
         return;
     }
-    const adsim::FormatSimulation& f = simulation().format(format);
-    adsim::FullScreenDef def{.format = format,
-                             .unit = unit,
-                             .network = info.networkName,
-                             .duration = f.duration,
-                             .closableAfter = f.closableAfter,
-                             .clickAt = draw.clicked ? std::optional<float>(f.clickAt) : std::nullopt,
-                             .windowed = simulation().windowed};
-    auto advert = std::make_unique<adsim::FullScreenAdvert>(std::move(def), timeline_.now());
-    if (advert->pausedApplication()) recorder_.Add("app_paused", {{"paused", true}});
     {
         std::lock_guard lock(mutex_);
-        opening_ = false;
-        showing_ = std::move(advert);
         showingInfo_ = info;
     }
+    if (slot_.Open(adsim::FullScreenDef::Scripted(format, unit, info.networkName, simulation().format(format),
+                                                  draw.clicked, simulation().windowed),
+                   timeline_.now()))
+        recorder_.Add("app_paused", {{"paused", true}});
     data.update(InfoJson(info));
     Deliver("ad_displayed", data, [&] { EventsOf(format).onAdDisplayed.Invoke(unit, info); });
     Deliver("ad_revenue_paid", data, [&] { EventsOf(format).onAdRevenuePaid.Invoke(unit, info); });
@@ -449,36 +438,27 @@ void MediationSdk::Display(AdFormat format, const std::string& unit, const AdInf
 // ---- the advert on screen --------------------------------------------------------------------
 
 bool MediationSdk::CloseFullScreenAd() {
-    std::lock_guard lock(mutex_);
-    if (!showing_) return false;
-    closeRequested_ = true;
-    return true;
+    return slot_.RequestClose();
 }
 
 bool MediationSdk::ClickFullScreenAd() {
-    std::lock_guard lock(mutex_);
-    if (!showing_) return false;
-    clickRequested_ = true;
-    return true;
+    return slot_.RequestClick();
 }
 
 bool MediationSdk::IsFullScreenAdShowing() const {
-    std::lock_guard lock(mutex_);
-    return showing_ != nullptr;
+    return slot_.showing();
 }
 
 void MediationSdk::TickAdvert() {
-    adsim::FullScreenAdvert* advert = nullptr;
-    {
-        std::lock_guard lock(mutex_);
-        advert = showing_.get();
-        if (!advert) return;
-        if (std::exchange(closeRequested_, false)) advert->RequestClose();
-        if (std::exchange(clickRequested_, false)) advert->RequestClick();
-    }
+    adsim::FullScreenAdvert* advert = slot_.Current();
+    if (!advert) return;
     const AdFormat format = advert->def().format;
     const std::string unit = advert->def().unit;
-    const AdInfo info = showingInfo_;
+    AdInfo info;
+    {
+        std::lock_guard lock(mutex_);
+        info = showingInfo_;
+    }
     const adsim::FormatSimulation& f = simulation().format(format);
     const Reward reward{f.rewardLabel, f.rewardAmount};
     Json data = Describe(format, unit);
@@ -504,11 +484,7 @@ void MediationSdk::TickAdvert() {
                 if (advert->rewardEarned() && f.reward == adsim::RewardTiming::AfterClose) deliverReward();
                 if (advert->pausedApplication()) recorder_.Add("app_paused", {{"paused", false}});
                 advert->ResumeApplication();
-                std::unique_ptr<adsim::FullScreenAdvert> done;
-                {
-                    std::lock_guard lock(mutex_);
-                    done = std::move(showing_);
-                }
+                slot_.Take();
                 return;
             }
         }

@@ -22,7 +22,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "platform/adsim/AdFormat.h"
-#include "platform/adsim/FullScreenAdvert.h"
+#include "platform/adsim/AdvertSlot.h"
 #include "platform/adsim/NetworkSimulation.h"
 #include "platform/adsim/Outcomes.h"
 #include "platform/adsim/PlaceholderSet.h"
@@ -148,11 +148,9 @@ class MediationSdk : public engine::EngineSystem {
     bool initialized_ = false;
     std::map<UnitKey, Unit> units_;
     std::map<UnitKey, ViewState> views_;
-    bool opening_ = false;  // a show waits for its display latency
-    bool closeRequested_ = false, clickRequested_ = false;
 
-    std::unique_ptr<adsim::FullScreenAdvert> showing_;  // main thread only
-    adsim::PlaceholderSet placeholders_;                // main thread only
+    adsim::AdvertSlot slot_;
+    adsim::PlaceholderSet placeholders_;  // main thread only
     AdInfo showingInfo_;
     Worker worker_;  // last: joined first, while everything its jobs use still exists
 };

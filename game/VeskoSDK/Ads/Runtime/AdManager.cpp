@@ -487,20 +487,20 @@ void AdManager::PushMrecState(MrecData next) {
     currentMrecData_ = next;
 }
 
+std::pair<int, int> AdManager::MrecPositionAt(bool top) const {
+    // The MREC's top-left corner: 250 dp below the top edge, or 250 dp above the bottom edge.
+    const auto edge = ScreenToDPI(screenWidth * 0.5f, top ? screenHeight : 0);
+    return {edge.first - 150, edge.second + (top ? 250 : -250)};
+}
+
 void AdManager::ShowMrec(platform::mediation::ViewPosition position) {
     using platform::mediation::ViewPosition;
     if (!CanShowMrec()) return;
-    std::pair<int, int> pos;
-    if (position == ViewPosition::TopCenter) {
-        pos = ScreenToDPI(screenWidth * 0.5f, screenHeight);
-        pos = {pos.first - 150, pos.second + 250};
-    } else if (position == ViewPosition::BottomCenter) {
-        pos = ScreenToDPI(screenWidth * 0.5f, 0);
-        pos = {pos.first - 150, pos.second - 250};
-    } else {
+    if (position != ViewPosition::TopCenter && position != ViewPosition::BottomCenter) {
         engine::Log::Error("ShowMrec: only the top and bottom centre are supported");
         return;
     }
+    const std::pair<int, int> pos = MrecPositionAt(position == ViewPosition::TopCenter);
     if (auto* max =
             dynamic_cast<AdServices::ApplovinService::ApplovinControllerVesko*>(_mainAdMediation.get()))
         max->SetMrecPosition(position);
@@ -511,17 +511,11 @@ void AdManager::ShowMrec(platform::mediation::ViewPosition position) {
 void AdManager::ShowMrec(platform::admob::AdPosition adPosition) {
     using platform::admob::AdPosition;
     if (!CanShowMrec()) return;
-    std::pair<int, int> pos;
-    if (adPosition == AdPosition::Top) {
-        pos = ScreenToDPI(screenWidth * 0.5f, screenHeight);
-        pos = {pos.first - 150, pos.second + 250};
-    } else if (adPosition == AdPosition::Bottom) {
-        pos = ScreenToDPI(screenWidth * 0.5f, 0);
-        pos = {pos.first - 150, pos.second - 250};
-    } else {
+    if (adPosition != AdPosition::Top && adPosition != AdPosition::Bottom) {
         engine::Log::Error("ShowMrec: only the top and bottom positions are supported");
         return;
     }
+    const std::pair<int, int> pos = MrecPositionAt(adPosition == AdPosition::Top);
     if (_backfillMediation) {
         _backfillMediation->SetMrecPosition(adPosition);
         _backfillMediation->ShowMrec();

@@ -232,6 +232,8 @@ class AdManager : public engine::Component {
     void LogPlainEvent(const char* eventName) const;
     void LogConnectionEvent(const char* eventName) const;
     void PushMrecState(MrecData next);
+    // The dp position of the MREC at the top or bottom centre.
+    std::pair<int, int> MrecPositionAt(bool top) const;
     // Shows what the banner and MREC state says, on a network that has just initialised.
     void ApplyBannerAndMrecState();
     // The main network's MREC shown at `currentMrecData`'s position (the network exists).
