@@ -83,6 +83,21 @@ TEST_F(AdmobControllerTest, WithoutAConfigNothingStarts) {
     EXPECT_TRUE(sdk().recorder().Records("initialize").empty());
 }
 
+TEST_F(AdmobControllerTest, AnswersThatComeAfterTheControllerIsGoneGoNowhere) {
+    data.Write("ads_simulation.json",
+               R"({"mode": "headless", "admob": {"app_open": {"fill_script": ["no_fill"]},
+        "interstitial": {"load_latency_s": 0.5}}})");
+    auto& c = Started();
+    c.LoadAOA();
+    c.LoadInterstitial();
+    c.LoadMrec();
+    Frames(1);  // the app-open failure: a retry waits
+    controller.reset();
+    Frames(60 * 20);
+    EXPECT_EQ(ViewRecords("ad_loaded", "interstitial").size(), 1u) << "the interstitial's answer came";
+    EXPECT_EQ(ViewRecords("load", "app_open").size(), 1u) << "no retry without the controller";
+}
+
 TEST_F(AdmobControllerTest, TheMrecIsCreatedAtItsCustomPositionTruncatedOrAtTheConfiguredOne) {
     struct Case {
         std::optional<engine::Vec2> custom;

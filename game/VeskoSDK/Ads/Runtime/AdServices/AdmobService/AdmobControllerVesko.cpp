@@ -36,13 +36,6 @@ AdmobControllerVesko::AdmobControllerVesko(std::shared_ptr<AdmobConfig> admobCon
 
 AdmobControllerVesko::~AdmobControllerVesko() = default;
 
-void AdmobControllerVesko::OnMain(std::function<void(AdmobControllerVesko&)> handler) {
-    ActionUtility::StartActionOnMainThread(
-        [weak = std::weak_ptr<Self*>(lifetime_), handler = std::move(handler)] {
-            if (auto alive = weak.lock()) handler(**alive);
-        });
-}
-
 void AdmobControllerVesko::Later(float seconds, void (AdmobControllerVesko::*load)()) {
     ActionUtility::StartActionDelay(
         [weak = std::weak_ptr<Self*>(lifetime_), load] {
@@ -53,8 +46,11 @@ void AdmobControllerVesko::Later(float seconds, void (AdmobControllerVesko::*loa
 
 platform::admob::AdmobSdk::LoadCallback AdmobControllerVesko::OnLoaded(
     void (AdmobControllerVesko::*handler)(AdPtr, std::optional<AdError>)) {
-    return [this, handler](AdPtr ad, std::optional<AdError> error) {
-        OnMain([handler, ad, error](Self& c) { (c.*handler)(ad, error); });
+    // The SDK may answer after this controller is gone: the answer then goes nowhere.
+    return [weak = std::weak_ptr<Self*>(lifetime_), handler](AdPtr ad, std::optional<AdError> error) {
+        ActionUtility::StartActionOnMainThread([weak, handler, ad, error] {
+            if (auto alive = weak.lock()) ((**alive).*handler)(ad, error);
+        });
     };
 }
 

@@ -84,8 +84,6 @@ class AdmobControllerVesko : public Core::AdService, public Core::IAOAProvider {
         void Add(engine::Subscription s) { subscriptions.emplace_back(std::move(s)); }
     };
 
-    // Runs `handler` on the main thread while this controller lives.
-    void OnMain(std::function<void(AdmobControllerVesko&)> handler);
     void Later(float seconds, void (AdmobControllerVesko::*load)());
     void OnInitialized(const platform::admob::InitializationStatus& status);
     void RaisePaid(const platform::admob::AdValue& value, AdType type, const std::string& unit);
