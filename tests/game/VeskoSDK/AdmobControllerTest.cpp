@@ -98,6 +98,24 @@ TEST_F(AdmobControllerTest, AnswersThatComeAfterTheControllerIsGoneGoNowhere) {
     EXPECT_EQ(ViewRecords("load", "app_open").size(), 1u) << "no retry without the controller";
 }
 
+TEST_F(AdmobControllerTest, OneAppOpenLoadAtATimeAndAReplacedAdvertIsDestroyed) {
+    auto& c = Started();
+    c.LoadAOA();
+    c.LoadAOA();
+    c.LoadAOA();
+    EXPECT_EQ(ViewRecords("load", "app_open").size(), 1u) << "one load in flight";
+    Frames(1);
+    const auto* first = c.appOpenAd();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(ViewRecords("destroy", "app_open").empty());
+    c.LoadAOA();
+    Frames(1);
+    EXPECT_EQ(ViewRecords("load", "app_open").size(), 2u);
+    EXPECT_NE(c.appOpenAd(), first);
+    EXPECT_EQ(ViewRecords("destroy", "app_open").size(), 1u) << "the replaced advert";
+    EXPECT_TRUE(c.IsAOAReady());
+}
+
 TEST_F(AdmobControllerTest, TheMrecIsCreatedAtItsCustomPositionTruncatedOrAtTheConfiguredOne) {
     struct Case {
         std::optional<engine::Vec2> custom;
