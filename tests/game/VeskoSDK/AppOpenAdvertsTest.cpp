@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include <fmt/format.h>
 #include <string>
@@ -197,6 +198,11 @@ struct ReturnCase {
     bool shown;
     bool openAdOn = true;
 };
+
+// Names the case in test listings (instead of its bytes).
+void PrintTo(const ReturnCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReturnToAppTest : public AppOpenAdvertsTest, public ::testing::WithParamInterface<ReturnCase> {};
 
