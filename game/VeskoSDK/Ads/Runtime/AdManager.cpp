@@ -84,6 +84,13 @@ void AdManager::OnFirebaseRemoteConfigUpdate() {
 void AdManager::Start() {
     screenWidth = static_cast<float>(engine::Screen::width());
     screenHeight = static_cast<float>(engine::Screen::height());
+    FindGameManager();
+}
+
+void AdManager::FindGameManager() const {
+    // Only a registry that exists: building it here would start every run-wide service in a scene
+    // without the game (the advert demo).
+    if (gameManager || !engine::Engine::Current().FindRoot(ServiceContainer::kGlobalHolderName)) return;
     Tolvarin::Manager::GameManager* manager = nullptr;
     if (ServiceContainer::Global().TryGet(manager)) gameManager = manager;
 }
@@ -655,10 +662,7 @@ void AdManager::OnBackfillMediationInitializeFinished() {
 }
 
 bool AdManager::RemoteWaitOver() const {
-    if (!gameManager) {
-        Tolvarin::Manager::GameManager* manager = nullptr;
-        if (ServiceContainer::Global().TryGet(manager)) gameManager = manager;
-    }
+    FindGameManager();
     auto* manager = gameManager.Get();
     return manager && manager->EndWaitFirebaseRemote();
 }

@@ -247,6 +247,7 @@ class AdManager : public engine::Component {
     engine::Routine FirstAoaLoad_IE();
     engine::Routine ReturnToApp_IE();
     bool RemoteWaitOver() const;
+    void FindGameManager() const;
     // The tests of ShowAoaIgnorRemoteValue's first step.
     bool PassesAoaGuards() const;
 
