@@ -123,6 +123,16 @@ TEST_F(AppOpenAdvertsTest, AFailedLoadIsTriedAgainAfterFifteenSecondsOfGameTime)
     EXPECT_EQ(AoaLoads(), 4u) << "a filled advert stops the retries";
 }
 
+TEST_F(AppOpenAdvertsTest, WithoutTheGamesRegistryNoAppOpenAdvertLoadsAndNoneIsBuilt) {
+    data.Write("ads_simulation.json", R"({"mode": "headless"})");
+    auto* ads = MakeAdvertLayer();  // a scene without the game, as the advert demo
+    ads->Init();
+    RunUntil([&] { return ads->backfillMediation()->IsInit(); });
+    Seconds(5);
+    EXPECT_EQ(engine.FindRoot(ServiceContainer::kGlobalHolderName), nullptr) << "the registry was not built";
+    EXPECT_EQ(AoaLoads(), 0u);
+}
+
 TEST_F(AppOpenAdvertsTest, TheRetryStandsStillAtTimeScaleZero) {
     auto* ads = StartWith(R"({"app_open": {"fill_script": ["no_fill", "fill"]}})");
     gameManager->SetEndWaitFirebaseRemote(true);
