@@ -9,6 +9,7 @@
 #include "game/VeskoSDK/Ads/Runtime/AdManager.h"
 #include "game/VeskoSDK/Ads/Runtime/AnalyticController.h"
 #include "game/VeskoSDK/Ads/Runtime/AnalyticServices/AppsflyerObject.h"
+#include "game/VeskoSDK/Ads/Runtime/BackAppAds.h"
 #include "game/VeskoSDK/Ads/Runtime/GDPRScript.h"
 #include "game/VeskoSDK/Ads/Runtime/Utils/UtilityCanvas.h"
 #include "game/VeskoSDK/Notifications/NotificationHelper.h"
@@ -77,6 +78,9 @@ void BuildAdvertLayer() {
     ads->_analyticController = analytics;
     // The main scene keeps a strip free for the banner under its tray.
     ads->_applovinConfig.bannerPosition = platform::mediation::ViewPosition::BottomCenter;
+    // The second network serves the SDK stand-in's own test units.
+    ads->_admobConfig = std::make_shared<AdServices::AdmobService::AdmobConfig>();
+    ads->_admobConfig->Reset();
     ads->_utilityCanvas = BuildUtilityCanvas(root->transform());
     // After the manager: the consent answer starts it.
     root->AddComponent<Game::GDPRScript>();
@@ -84,6 +88,10 @@ void BuildAdvertLayer() {
     auto* notifications = SceneObject::Create("Notifications", root->transform());
     notifications->AddComponent<NotificationHelper>();
     notifications->AddComponent<NotificationManager>();
+    // Kept inactive until asked for an advert with the banner out of the way.
+    auto* backApp = SceneObject::Create("BackAppAds", root->transform());
+    backApp->AddComponent<BackAppAds>();
+    backApp->SetActive(false);
 }
 
 void BuildAdvertLayerIfAbsent() {

@@ -77,7 +77,7 @@ void FullScreenAdvert::BuildOverlay() {
         panel->sceneObject()->AddComponent<Button>()->onClick.Subscribe([this] { RequestClick(); });
     OverlayCanvas::Label(panel, "Title", RectDef::At({0.5f, 0.62f}, {1000, 140}), Title(def_.format), 84,
                          TextAnchor::MiddleCenter);
-    OverlayCanvas::Label(panel, "Network", RectDef::At({0.5f, 0.55f}, {1000, 80}),
+    OverlayCanvas::Label(panel, "Network", RectDef::At({0.5f, 0.545f}, {1000, 120}),
                          fmt::format("served by {}  ·  {}", def_.network, def_.unit), 44,
                          TextAnchor::MiddleCenter);
     countdown_ = OverlayCanvas::Label(panel, "Countdown", RectDef::At({0.5f, 0.45f}, {1000, 100}), "", 60,

@@ -17,6 +17,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/canvas/Text.h"
 #include "platform/adsim/AdFormat.h"
+#include "platform/adsim/NetworkSimulation.h"
 
 namespace platform::adsim {
 
@@ -28,6 +29,18 @@ struct FullScreenDef {
     float closableAfter = 2;
     std::optional<float> clickAt;  // a scripted click this long into the display
     bool windowed = false;
+
+    // As the simulation scripts the format: `clicked` when the display's draw says so.
+    static FullScreenDef Scripted(AdFormat format, std::string unit, std::string network,
+                                  const FormatSimulation& simulation, bool clicked, bool windowed) {
+        return {.format = format,
+                .unit = std::move(unit),
+                .network = std::move(network),
+                .duration = simulation.duration,
+                .closableAfter = simulation.closableAfter,
+                .clickAt = clicked ? std::optional<float>(simulation.clickAt) : std::nullopt,
+                .windowed = windowed};
+    }
 };
 
 class FullScreenAdvert {

@@ -1,5 +1,6 @@
 #include "platform/adsim/NetworkSimulation.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace platform::adsim {
@@ -33,6 +34,7 @@ std::optional<LoadOutcome> ParseOutcome(const Json& v) {
     if (v == "no_fill") return LoadOutcome::NoFill;
     if (v == "network_error") return LoadOutcome::NetworkError;
     if (v == "timeout") return LoadOutcome::Timeout;
+    if (v == "neither") return LoadOutcome::Neither;
     return std::nullopt;
 }
 
@@ -56,8 +58,9 @@ std::optional<std::string> ParseName(const Json& v) {
 void ReadFormat(SimulationReader& in, FormatSimulation& f, AdFormat format) {
     const bool rewarded = format == AdFormat::Rewarded;
     in.Rate("fill_rate", f.fillRate);
-    in.List<LoadOutcome>("fill_script", "\"fill\", \"no_fill\", \"network_error\" or \"timeout\"",
-                         ParseOutcome, f.fillScript);
+    in.List<LoadOutcome>("fill_script",
+                         "\"fill\", \"no_fill\", \"network_error\", \"timeout\" or \"neither\"", ParseOutcome,
+                         f.fillScript);
     in.Latency("load_latency_s", f.loadLatency);
     in.Latency("display_latency_s", f.displayLatency);
     in.Rate("display_fail_rate", f.displayFailRate);
@@ -82,18 +85,21 @@ void ReadFormat(SimulationReader& in, FormatSimulation& f, AdFormat format) {
     }
     // A native advert's texts and pictures are the native loader's to read.
     if (format == AdFormat::Native) in.Ignore("creative");
+    if (format == AdFormat::Banner || format == AdFormat::Mrec)
+        in.Seconds("leave_app_on_click_s", f.clickAway);
     in.Finish();
 }
 
 }  // namespace
 
-NetworkSimulation NetworkSimulation::Defaults(bool windowed) {
+NetworkSimulation NetworkSimulation::Defaults(bool windowed, const std::vector<std::string>& networks) {
     NetworkSimulation sim;
     sim.windowed = windowed;
     if (windowed) sim.initLatency = {0.3f, 0.3f};
     for (AdFormat f : kAllFormats) {
         FormatSimulation& format = sim.format(f);
         format.revenue = DefaultRevenue(f);
+        format.networks = networks;
         if (windowed) {
             format.fillRate = 0.9f;
             format.loadLatency = {0.5f, 1.5f};
@@ -104,8 +110,8 @@ NetworkSimulation NetworkSimulation::Defaults(bool windowed) {
 }
 
 NetworkSimulation NetworkSimulation::Load(const SimulationFile& file, const char* section,
-                                          bool reportTopLevel) {
-    NetworkSimulation sim = Defaults(file.Windowed());
+                                          const Reading& reading) {
+    NetworkSimulation sim = Defaults(file.Windowed(), reading.networks);
     SimulationReader top(file.root, "");
     for (const char* key : kTopLevel)
         if (std::string_view(key) != section) top.Ignore(key);
@@ -115,12 +121,18 @@ NetworkSimulation NetworkSimulation::Load(const SimulationFile& file, const char
         network->Choice("init", {"ok", "never"}, init);
         sim.initNever = init == 1;
         network->Latency("init_latency_s", sim.initLatency);
-        for (AdFormat f : kAllFormats)
-            if (auto format = network->Section(std::string(ToString(f)).c_str()))
-                ReadFormat(*format, sim.format(f), f);
-        network->Finish();
+        auto own = [&](std::string_view key) {
+            return std::find(reading.ownKeys.begin(), reading.ownKeys.end(), key) != reading.ownKeys.end();
+        };
+        for (const auto& key : reading.ownKeys) network->Ignore(key.c_str());
+        for (AdFormat f : kAllFormats) {
+            const std::string name(ToString(f));
+            if (own(name)) continue;
+            if (auto format = network->Section(name.c_str())) ReadFormat(*format, sim.format(f), f);
+        }
+        if (reading.reportUnknown) network->Finish();
     }
-    if (reportTopLevel) top.Finish();
+    if (reading.reportTopLevel) top.Finish();
     return sim;
 }
 

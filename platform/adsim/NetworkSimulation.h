@@ -17,7 +17,9 @@
 
 namespace platform::adsim {
 
-enum class LoadOutcome { Fill, NoFill, NetworkError, Timeout };
+// `Neither`: the load answers with neither an advert nor an error (the second network can; the
+// mediation SDK reads it as no fill).
+enum class LoadOutcome { Fill, NoFill, NetworkError, Timeout, Neither };
 enum class RewardTiming { BeforeClose, AfterClose };
 
 struct FormatSimulation {
@@ -37,6 +39,7 @@ struct FormatSimulation {
     RewardTiming reward = RewardTiming::BeforeClose;
     std::string rewardLabel = "reward";
     int rewardAmount = 1;
+    float clickAway = 1;  // banner and MREC: host seconds the app is in the background after a click
 };
 
 struct NetworkSimulation {
@@ -49,10 +52,17 @@ struct NetworkSimulation {
     const FormatSimulation& format(AdFormat f) const { return formats[static_cast<size_t>(f)]; }
     FormatSimulation& format(AdFormat f) { return formats[static_cast<size_t>(f)]; }
 
-    static NetworkSimulation Defaults(bool windowed);
-    // The network under `section` ("mediation") of `file`; `reportTopLevel` also warns about unknown
-    // top-level entries.
-    static NetworkSimulation Load(const SimulationFile& file, const char* section, bool reportTopLevel);
+    static NetworkSimulation Defaults(bool windowed,
+                                      const std::vector<std::string>& networks = {"SimNetA", "SimNetB"});
+    // How one network reads its section.
+    struct Reading {
+        bool reportTopLevel = false;       // also warn about unknown top-level entries
+        bool reportUnknown = true;         // warn about unknown entries of the section
+        std::vector<std::string> ownKeys;  // entries the network reads itself (a format name included)
+        std::vector<std::string> networks{"SimNetA", "SimNetB"};  // the default serving networks
+    };
+    // The network under `section` ("mediation") of `file`.
+    static NetworkSimulation Load(const SimulationFile& file, const char* section, const Reading& reading);
 };
 
 }  // namespace platform::adsim

@@ -10,21 +10,14 @@
 #include "platform/common/DataFile.h"
 
 namespace platform {
+namespace {
+std::atomic<uint64_t> g_sequence{0};
+}  // namespace
+
 struct Recorder::SharedFile {
     std::mutex mutex;
     std::ofstream out;
 };
-
-namespace {
-std::atomic<uint64_t> g_sequence{0};
-
-// The files open now, by path: a second recorder of one file joins the first one's run.
-std::mutex g_filesMutex;
-std::map<std::string, std::weak_ptr<void>>& OpenFiles() {
-    static std::map<std::string, std::weak_ptr<void>> files;
-    return files;
-}
-}  // namespace
 
 Recorder::Recorder(std::string sdk, const std::string& fileName)
     : sdk_(std::move(sdk)), path_(DataFile::Path(fileName)) {}
@@ -36,14 +29,13 @@ std::string Recorder::PreviousRunPath(const std::string& path) {
 
 void Recorder::OpenFile() {
     fileTried_ = true;
-    std::lock_guard files(g_filesMutex);
-    auto& open = OpenFiles()[path_];
-    if (auto shared = std::static_pointer_cast<SharedFile>(open.lock())) {
-        file_ = std::move(shared);
-        return;
-    }
+    // The files open now, by path; an entry reads empty once its last recorder is gone.
+    static std::mutex registryMutex;
+    static std::map<std::string, std::weak_ptr<SharedFile>> registry;
+    std::lock_guard registryLock(registryMutex);
+    if ((file_ = registry[path_].lock())) return;
     file_ = std::make_shared<SharedFile>();
-    open = file_;
+    registry[path_] = file_;
     std::error_code ec;
     if (std::filesystem::exists(path_, ec)) {
         std::filesystem::rename(path_, PreviousRunPath(path_), ec);
@@ -78,8 +70,8 @@ void Recorder::Add(std::string op, nlohmann::ordered_json data) {
     }
     for (const auto& [key, value] : record.data.items()) line[key] = value;
     if (!fileTried_) OpenFile();
-    if (file_) {
-        std::lock_guard write(file_->mutex);
+    {
+        std::lock_guard fileLock(file_->mutex);
         if (file_->out) file_->out << line.dump() << '\n' << std::flush;
     }
     if (records_.size() == kKeptRecords) records_.pop_front();

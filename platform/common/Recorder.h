@@ -6,8 +6,8 @@
 //
 // Memory and disk stay bounded over long play: memory keeps the last kKeptRecords records, and the
 // file holds this run's records only; the previous run's are moved to `<name>.previous.jsonl` when
-// the file is opened, replacing any older run's. Stand-ins that record into the same file (the
-// network's advert formats) share it: the first to open it starts the run's file, the others append.
+// the file is opened, replacing any older run's. Recorders of several stand-ins may share one file
+// (both advert networks write `ads.jsonl`): while one has it open, the others append to it.
 
 #include <cstdint>
 #include <deque>

@@ -1,8 +1,9 @@
 #include "platform/mediation/MediationSdk.h"
 
 #include "engine/core/Application.h"
-#include "engine/play/PlayHooks.h"
 #include "engine/render/Screen.h"
+#include "platform/adsim/AdvertHands.h"
+#include "platform/adsim/ClickAway.h"
 
 namespace platform::mediation {
 namespace {
@@ -37,13 +38,8 @@ MediationSdk& MediationSdk::Current() {
 }
 
 MediationSdk::MediationSdk() : recorder_("mediation", kLogFileName) {
-    auto& hooks = engine::PlayHooks::Get();
-    hooks.RegisterAction(kCloseAction, [this](const std::string&) {
-        return CloseFullScreenAd() ? std::string() : std::string("no full-screen advert is up");
-    });
-    hooks.RegisterAction(kClickAction, [this](const std::string&) {
-        return ClickFullScreenAd() ? std::string() : std::string("no full-screen advert is up");
-    });
+    adsim::AdvertHands::Get().Join([this] { return CloseFullScreenAd(); },
+                                   [this] { return ClickFullScreenAd(); });
 }
 
 MediationSdk::~MediationSdk() = default;
@@ -52,9 +48,10 @@ const adsim::NetworkSimulation& MediationSdk::simulation() {
     // Made at the first use rather than with the SDK, so a window is open by then and its defaults
     // apply.
     std::call_once(simulationMade_, [this] {
-        simulation_ =
-            adsim::NetworkSimulation::Load(adsim::SimulationFile::Read(/*reportTopLevel=*/true), kSection,
-                                           /*reportTopLevel=*/true);
+        adsim::NetworkSimulation::Reading reading;
+        reading.reportTopLevel = true;
+        simulation_ = adsim::NetworkSimulation::Load(adsim::SimulationFile::Read(/*reportTopLevel=*/true),
+                                                     kSection, reading);
         outcomes_ = std::make_unique<adsim::Outcomes>(*simulation_);
     });
     return *simulation_;
@@ -323,12 +320,13 @@ void MediationSdk::ClickView(AdFormat format, const std::string& unit) {
     Json data = Describe(format, unit);
     data.update(InfoJson(info));
     Deliver("ad_clicked", data, [&] { ViewEventsOf(format).onAdClicked.Invoke(unit, info); });
+    adsim::ClickAway::Leave(timeline_, simulation().format(format).clickAway, recorder_);
 }
 
 void MediationSdk::SyncPlaceholders() {
     if (!simulation().windowed) return;
     using Anchor = adsim::ViewPlacement::Anchor;
-    std::map<UnitKey, std::pair<adsim::ViewPlacement, std::string>> wanted;
+    std::map<std::string, adsim::PlaceholderSet::Wanted> wanted;
     {
         std::lock_guard lock(mutex_);
         for (const auto& [key, view] : views_) {
@@ -344,23 +342,12 @@ void MediationSdk::SyncPlaceholders() {
                 const float perDp = engine::Screen::dpi() / 160.0f;
                 p.size = {view.width > 0 ? view.width / perDp : kBannerWidthDp, kBannerHeightDp};
             }
-            wanted[key] = {p, units_[key].info.networkName};
+            wanted[std::string(adsim::ToString(key.first)) + ":" + key.second] = {
+                key.first, units_[key].info.networkName, p,
+                [this, key] { ClickView(key.first, key.second); }};
         }
     }
-    for (auto it = placeholders_.begin(); it != placeholders_.end();)
-        it = wanted.count(it->first) ? std::next(it) : placeholders_.erase(it);
-    for (const auto& [key, want] : wanted) {
-        auto& placeholder = placeholders_[key];
-        if (!placeholder) {
-            placeholder = std::make_unique<adsim::ViewPlaceholder>(
-                key.first, want.second, want.first, [this, key] { ClickView(key.first, key.second); });
-        } else {
-            const auto& now = placeholder->placement();
-            if (now.anchor != want.first.anchor || !(now.dp == want.first.dp) ||
-                !(now.size == want.first.size))
-                placeholder->Place(want.first);
-        }
-    }
+    placeholders_.Sync(wanted);
 }
 
 ViewState MediationSdk::StateOf(AdFormat format, const std::string& unit) const {
@@ -397,14 +384,14 @@ void MediationSdk::Show(AdFormat format, const std::string& unit) {
     {
         std::lock_guard lock(mutex_);
         Unit& u = units_[{format, unit}];
-        if (opening_ || showing_) {
+        if (slot_.busy()) {
             refused = ErrorCode::AdAlreadyShowing;
         } else if (!u.ready) {
             refused = ErrorCode::AdNotReady;
         } else {
             u.ready = false;  // consumed by the show
             info = u.info;
-            opening_ = true;
+            slot_.Reserve();
         }
     }
     Json record = Describe(format, unit);
@@ -428,32 +415,21 @@ void MediationSdk::Display(AdFormat format, const std::string& unit, const AdInf
                            const adsim::DisplayDraw& draw) {
     Json data = Describe(format, unit);
     if (draw.fails) {
-        {
-            std::lock_guard lock(mutex_);
-            opening_ = false;
-        }
+        slot_.Cancel();
         const auto error = ErrorInfo::Of(ErrorCode::DisplayFailed);
         data.update(ErrorJson(error));
         Deliver("ad_display_failed", data,
                 [&] { EventsOf(format).onAdDisplayFailed.Invoke(unit, error, info); });
         return;
     }
-    const adsim::FormatSimulation& f = simulation().format(format);
-    adsim::FullScreenDef def{.format = format,
-                             .unit = unit,
-                             .network = info.networkName,
-                             .duration = f.duration,
-                             .closableAfter = f.closableAfter,
-                             .clickAt = draw.clicked ? std::optional<float>(f.clickAt) : std::nullopt,
-                             .windowed = simulation().windowed};
-    auto advert = std::make_unique<adsim::FullScreenAdvert>(std::move(def), timeline_.now());
-    if (advert->pausedApplication()) recorder_.Add("app_paused", {{"paused", true}});
     {
         std::lock_guard lock(mutex_);
-        opening_ = false;
-        showing_ = std::move(advert);
         showingInfo_ = info;
     }
+    if (slot_.Open(adsim::FullScreenDef::Scripted(format, unit, info.networkName, simulation().format(format),
+                                                  draw.clicked, simulation().windowed),
+                   timeline_.now()))
+        recorder_.Add("app_paused", {{"paused", true}});
     data.update(InfoJson(info));
     Deliver("ad_displayed", data, [&] { EventsOf(format).onAdDisplayed.Invoke(unit, info); });
     Deliver("ad_revenue_paid", data, [&] { EventsOf(format).onAdRevenuePaid.Invoke(unit, info); });
@@ -462,36 +438,27 @@ void MediationSdk::Display(AdFormat format, const std::string& unit, const AdInf
 // ---- the advert on screen --------------------------------------------------------------------
 
 bool MediationSdk::CloseFullScreenAd() {
-    std::lock_guard lock(mutex_);
-    if (!showing_) return false;
-    closeRequested_ = true;
-    return true;
+    return slot_.RequestClose();
 }
 
 bool MediationSdk::ClickFullScreenAd() {
-    std::lock_guard lock(mutex_);
-    if (!showing_) return false;
-    clickRequested_ = true;
-    return true;
+    return slot_.RequestClick();
 }
 
 bool MediationSdk::IsFullScreenAdShowing() const {
-    std::lock_guard lock(mutex_);
-    return showing_ != nullptr;
+    return slot_.showing();
 }
 
 void MediationSdk::TickAdvert() {
-    adsim::FullScreenAdvert* advert = nullptr;
-    {
-        std::lock_guard lock(mutex_);
-        advert = showing_.get();
-        if (!advert) return;
-        if (std::exchange(closeRequested_, false)) advert->RequestClose();
-        if (std::exchange(clickRequested_, false)) advert->RequestClick();
-    }
+    adsim::FullScreenAdvert* advert = slot_.Current();
+    if (!advert) return;
     const AdFormat format = advert->def().format;
     const std::string unit = advert->def().unit;
-    const AdInfo info = showingInfo_;
+    AdInfo info;
+    {
+        std::lock_guard lock(mutex_);
+        info = showingInfo_;
+    }
     const adsim::FormatSimulation& f = simulation().format(format);
     const Reward reward{f.rewardLabel, f.rewardAmount};
     Json data = Describe(format, unit);
@@ -517,11 +484,7 @@ void MediationSdk::TickAdvert() {
                 if (advert->rewardEarned() && f.reward == adsim::RewardTiming::AfterClose) deliverReward();
                 if (advert->pausedApplication()) recorder_.Add("app_paused", {{"paused", false}});
                 advert->ResumeApplication();
-                std::unique_ptr<adsim::FullScreenAdvert> done;
-                {
-                    std::lock_guard lock(mutex_);
-                    done = std::move(showing_);
-                }
+                slot_.Take();
                 return;
             }
         }

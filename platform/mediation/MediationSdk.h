@@ -22,11 +22,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "platform/adsim/AdFormat.h"
-#include "platform/adsim/FullScreenAdvert.h"
+#include "platform/adsim/AdvertSlot.h"
 #include "platform/adsim/NetworkSimulation.h"
 #include "platform/adsim/Outcomes.h"
+#include "platform/adsim/PlaceholderSet.h"
 #include "platform/adsim/Timeline.h"
-#include "platform/adsim/ViewPlaceholder.h"
 #include "platform/common/Recorder.h"
 #include "platform/common/Worker.h"
 #include "platform/mediation/MediationEvents.h"
@@ -81,11 +81,14 @@ class MediationSdk : public engine::EngineSystem {
     ViewState MRecState(const std::string& unit) const;
 
     // The player's hands on the advert on screen (tests, the window's buttons, and play scripts
-    // through `action close-advert` / `action click-advert`): close it, or click it, at the next
-    // frame. False when no full-screen advert is up.
+    // through `action close-advert` / `action click-advert`, adsim::AdvertHands): close it, or click
+    // it, at the next frame. False when no full-screen advert is up.
     bool CloseFullScreenAd();
     bool ClickFullScreenAd();
     bool IsFullScreenAdShowing() const;
+    // The player's tap on a banner or MREC view (in the window, its placeholder box): clicked, then
+    // the app leaves for a moment (the format's `leave_app_on_click_s`).
+    void ClickView(adsim::AdFormat format, const std::string& unit);
 
     const adsim::NetworkSimulation& simulation();
     Recorder& recorder() { return recorder_; }
@@ -94,8 +97,6 @@ class MediationSdk : public engine::EngineSystem {
 
     static constexpr const char* kLogFileName = "ads.jsonl";
     static constexpr const char* kSection = "mediation";
-    static constexpr const char* kCloseAction = "close-advert";
-    static constexpr const char* kClickAction = "click-advert";
     // The views' sizes in dp (a banner without a set width is 320 dp wide).
     static constexpr float kBannerWidthDp = 320, kBannerHeightDp = 50;
     static constexpr float kMrecWidthDp = 300, kMrecHeightDp = 250;
@@ -134,7 +135,6 @@ class MediationSdk : public engine::EngineSystem {
     // In the window: a placeholder for every view that is shown and holds an advert (main thread).
     void SyncPlaceholders();
     ViewState StateOf(adsim::AdFormat format, const std::string& unit) const;
-    void ClickView(adsim::AdFormat format, const std::string& unit);
     static nlohmann::ordered_json Describe(adsim::AdFormat format, const std::string& unit);
 
     Recorder recorder_;
@@ -148,11 +148,9 @@ class MediationSdk : public engine::EngineSystem {
     bool initialized_ = false;
     std::map<UnitKey, Unit> units_;
     std::map<UnitKey, ViewState> views_;
-    bool opening_ = false;  // a show waits for its display latency
-    bool closeRequested_ = false, clickRequested_ = false;
 
-    std::unique_ptr<adsim::FullScreenAdvert> showing_;                         // main thread only
-    std::map<UnitKey, std::unique_ptr<adsim::ViewPlaceholder>> placeholders_;  // main thread only
+    adsim::AdvertSlot slot_;
+    adsim::PlaceholderSet placeholders_;  // main thread only
     AdInfo showingInfo_;
     Worker worker_;  // last: joined first, while everything its jobs use still exists
 };

@@ -30,6 +30,8 @@ class AdvertLayerTest : public AnalyticsTest {
         analytics->_appsflyerObjectScripObj = child;
         auto* ads = root->AddComponent<AdManager>();
         ads->_analyticController = analytics;
+        ads->_admobConfig = std::make_shared<AdServices::AdmobService::AdmobConfig>();
+        ads->_admobConfig->Reset();
         auto* canvasObject = engine::RectTransform::Create("UtilityCanvas", root->transform())->sceneObject();
         canvas = canvasObject->AddComponent<UtilityCanvas>();
         auto* veil = engine::SceneObject::Create("LoadingAdPopup", canvasObject->transform());

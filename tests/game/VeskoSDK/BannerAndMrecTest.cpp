@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/canvas/RectTransformUtility.h"
+#include "game/VeskoSDK/Ads/Runtime/AdServices/AdmobService/AdmobControllerVesko.h"
 #include "game/VeskoSDK/AdvertLayerTestWorld.h"
+#include "platform/admob/AdmobSdk.h"
 #include "platform/mediation/MediationSdk.h"
 
 using VeskoSDK::Ads::Runtime::AnalyticController;
@@ -171,6 +174,41 @@ TEST_F(BannerAndMrecTest, TheBottomCentrePositionIsInDpFromTheTopLeft) {
     // A point in pixels, y from the bottom: the MREC is centred on it.
     ads->ShowMrec(engine::Vec2{540, 960});
     EXPECT_EQ(ads->currentMrecData().dpiPos, std::make_pair(180 - 150, 320 - 125));
+}
+
+TEST_F(BannerAndMrecTest, TheSecondNetworksPositionsGiveTheSameDpPositions) {
+    using platform::admob::AdPosition;
+    struct Case {
+        AdPosition position;
+        bool shown;
+        std::pair<int, int> dpiPos;
+        const char* moved;  // the second network's MREC view
+    };
+    const std::vector<Case> cases = {{AdPosition::Bottom, true, {30, 390}, "bottom"},
+                                     {AdPosition::Top, true, {30, 250}, "top"},
+                                     {AdPosition::Center, false, {0, 0}, nullptr},
+                                     {AdPosition::TopLeft, false, {0, 0}, nullptr}};
+    auto* ads = Layer();
+    StartNetwork(ads);
+    ads->backfillMediation()->LoadMrec();
+    for (const Case& c : cases) {
+        engine::LogCapture capture;
+        const size_t depth = ads->mrecDataStack().size();
+        ads->ShowMrec(c.position);
+        EXPECT_EQ(ads->IsMrecShowing(), c.shown);
+        EXPECT_EQ(ads->mrecDataStack().size(), depth + (c.shown ? 1 : 0)) << "nothing pushed when refused";
+        if (c.shown) {
+            EXPECT_EQ(ads->currentMrecData().dpiPos, c.dpiPos);
+            const auto state = ads->backfillMediation()->mrecView()->state();
+            EXPECT_TRUE(state.visible);
+            auto moves = platform::admob::AdmobSdk::Current().recorder().Records("move");
+            ASSERT_FALSE(moves.empty());
+            EXPECT_EQ(moves.back().data["position"], c.moved);
+            ads->UndoMrecState();
+        } else {
+            EXPECT_EQ(capture.CountAt(engine::LogLevel::Error), 1);
+        }
+    }
 }
 
 TEST_F(BannerAndMrecTest, DensityConversionsTakeAnUnusableDpiAs160AndClampHugeValues) {

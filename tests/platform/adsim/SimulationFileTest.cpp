@@ -14,7 +14,9 @@ namespace {
 class SimulationFileTest : public StandInTest {
   protected:
     NetworkSimulation Mediation() {
-        return NetworkSimulation::Load(SimulationFile::Read(true), "mediation", true);
+        NetworkSimulation::Reading reading;
+        reading.reportTopLevel = true;
+        return NetworkSimulation::Load(SimulationFile::Read(true), "mediation", reading);
     }
 };
 
@@ -95,6 +97,25 @@ TEST_F(SimulationFileTest, TheConsentSectionReportsItsOwnBadEntries) {
     EXPECT_EQ(consent.form, platform::consent::ConsentSimulation::Form::Consent);
     EXPECT_TRUE(consent.required);
     EXPECT_EQ(consent.answerAfter, 1.0f);
+}
+
+TEST_F(SimulationFileTest, TheSecondNetworksSectionLeavesItsOwnEntriesToItAndTheNativeView) {
+    engine::LogCapture capture;
+    data.Write("ads_simulation.json", R"({"mediation": {"banner": {"leave_app_on_click_s": 0}},
+        "admob": {"native": {"headline": "the native view's"}, "adapters": [], "later": true,
+            "banner": {"leave_app_on_click_s": 2.5}, "app_open": {"fill_script": ["neither", "fill"]}}})");
+    NetworkSimulation::Reading admob;
+    admob.reportUnknown = false;
+    admob.ownKeys = {"adapters", "native"};
+    const NetworkSimulation second = NetworkSimulation::Load(SimulationFile::Read(false), "admob", admob);
+    const NetworkSimulation main = Mediation();
+    EXPECT_EQ(capture.CountAt(engine::LogLevel::Warning), 0) << "\"admob\" is a known section";
+    EXPECT_EQ(second.format(AdFormat::Banner).clickAway, 2.5f);
+    EXPECT_EQ(second.format(AdFormat::AppOpen).fillScript,
+              (std::vector<LoadOutcome>{LoadOutcome::Neither, LoadOutcome::Fill}));
+    EXPECT_EQ(second.format(AdFormat::Native).revenue, 0.002) << "left to the native view, defaults kept";
+    EXPECT_EQ(main.format(AdFormat::Banner).clickAway, 0.0f);
+    EXPECT_EQ(main.format(AdFormat::Mrec).clickAway, 1.0f) << "a click leaves the app for a second";
 }
 
 }  // namespace

@@ -12,6 +12,11 @@
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/Scripts/Managers/GameManager.h"
+#include "game/Scripts/Runtime/WaitForMember.h"
+#include "game/Scripts/Utils/Configs/GameConfig.h"
+#include "game/Scripts/Utils/ServiceContainer/ServiceContainer.h"
+#include "game/VeskoSDK/Ads/Runtime/AdServices/AdmobService/AdmobControllerVesko.h"
 #include "game/VeskoSDK/Ads/Runtime/AdServices/ApplovinService/ApplovinControllerVesko.h"
 #include "game/VeskoSDK/Ads/Runtime/Utils/ActionUtility.h"
 
@@ -79,6 +84,15 @@ void AdManager::OnFirebaseRemoteConfigUpdate() {
 void AdManager::Start() {
     screenWidth = static_cast<float>(engine::Screen::width());
     screenHeight = static_cast<float>(engine::Screen::height());
+    FindGameManager();
+}
+
+void AdManager::FindGameManager() const {
+    // Only a registry that exists: building it here would start every run-wide service in a scene
+    // without the game (the advert demo).
+    if (gameManager || !engine::Engine::Current().FindRoot(ServiceContainer::kGlobalHolderName)) return;
+    Tolvarin::Manager::GameManager* manager = nullptr;
+    if (ServiceContainer::Global().TryGet(manager)) gameManager = manager;
 }
 
 void AdManager::Update() {
@@ -97,7 +111,8 @@ void AdManager::OnApplicationPause(bool paused) {
             if (auto* manager = self.Get()) manager->_isPause = false;
         },
         0.5f);
-    if (engine::Engine::Current().activeScene().name() != "SplashScene") StartReturnToAppCheck();
+    if (engine::Engine::Current().activeScene().name() != GameConfig::SPLASH_SCENE)
+        StartRoutine(ReturnToApp_IE());
 }
 
 void AdManager::Init() {
@@ -437,8 +452,27 @@ void AdManager::HideNormalBanner() {
 }
 
 void AdManager::StopBanner() {
-    // Without the backfill network there is no second banner to destroy.
     HideNormalBanner();
+    if (_backfillMediation) _backfillMediation->DestroyBanner();
+}
+
+void AdManager::LoadCollapsBanner(bool isCollapsible) {
+    if (!_backfillMediation) return;
+    _backfillMediation->SetBannerIsCollapsible(isCollapsible);
+    _backfillMediation->ShowBanner();
+    _backfillMediation->LoadBanner();
+}
+
+void AdManager::ShowCollapsBanner() {
+    if (_backfillMediation) _backfillMediation->ShowBanner();
+}
+
+void AdManager::HideCollapsBanner() {
+    if (_backfillMediation) _backfillMediation->HideBanner();
+}
+
+void AdManager::DestroyCollapsBanner() {
+    if (_backfillMediation) _backfillMediation->DestroyBanner();
 }
 
 bool AdManager::BannerIsShow() const {
@@ -460,24 +494,39 @@ void AdManager::PushMrecState(MrecData next) {
     currentMrecData_ = next;
 }
 
+std::pair<int, int> AdManager::MrecPositionAt(bool top) const {
+    // The MREC's top-left corner: 250 dp below the top edge, or 250 dp above the bottom edge.
+    const auto edge = ScreenToDPI(screenWidth * 0.5f, top ? screenHeight : 0);
+    return {edge.first - 150, edge.second + (top ? 250 : -250)};
+}
+
 void AdManager::ShowMrec(platform::mediation::ViewPosition position) {
     using platform::mediation::ViewPosition;
     if (!CanShowMrec()) return;
-    std::pair<int, int> pos;
-    if (position == ViewPosition::TopCenter) {
-        pos = ScreenToDPI(screenWidth * 0.5f, screenHeight);
-        pos = {pos.first - 150, pos.second + 250};
-    } else if (position == ViewPosition::BottomCenter) {
-        pos = ScreenToDPI(screenWidth * 0.5f, 0);
-        pos = {pos.first - 150, pos.second - 250};
-    } else {
+    if (position != ViewPosition::TopCenter && position != ViewPosition::BottomCenter) {
         engine::Log::Error("ShowMrec: only the top and bottom centre are supported");
         return;
     }
+    const std::pair<int, int> pos = MrecPositionAt(position == ViewPosition::TopCenter);
     if (auto* max =
             dynamic_cast<AdServices::ApplovinService::ApplovinControllerVesko*>(_mainAdMediation.get()))
         max->SetMrecPosition(position);
     if (_mainAdMediation) _mainAdMediation->ShowMrec();
+    PushMrecState({true, pos});
+}
+
+void AdManager::ShowMrec(platform::admob::AdPosition adPosition) {
+    using platform::admob::AdPosition;
+    if (!CanShowMrec()) return;
+    if (adPosition != AdPosition::Top && adPosition != AdPosition::Bottom) {
+        engine::Log::Error("ShowMrec: only the top and bottom positions are supported");
+        return;
+    }
+    const std::pair<int, int> pos = MrecPositionAt(adPosition == AdPosition::Top);
+    if (_backfillMediation) {
+        _backfillMediation->SetMrecPosition(adPosition);
+        _backfillMediation->ShowMrec();
+    }
     PushMrecState({true, pos});
 }
 
@@ -596,22 +645,65 @@ void AdManager::OnMrecClicked() {
     StampFullScreen();
 }
 
-// ---- Without the backfill network and app-open adverts ---------------------------------------------------
-// This build has no backfill network and no app-open provider: Init starts only the main network, no
-// first app-open load runs and a return to the app starts no check. The app-open operations answer as
-// with nothing loaded. This block is what the backfill network and app-open adverts replace.
+// ---- The backfill network and app-open adverts ----------------------------------------------------------
 
-void AdManager::StartBackfillNetwork() {}
-void AdManager::StartReturnToAppCheck() {}
+void AdManager::StartBackfillNetwork() {
+    _backfillMediation =
+        std::make_shared<AdServices::AdmobService::AdmobControllerVesko>(_admobConfig, _firebaseService);
+    _aoaProvider = _backfillMediation.get();
+    Subscribe(*_backfillMediation);
+    subscriptions_.emplace_back(_backfillMediation->OnAdServiceInitializeFinished.Subscribe(
+        [this] { OnBackfillMediationInitializeFinished(); }));
+    _backfillMediation->Init();
+}
 
-void AdManager::ShowAoa() {}
-void AdManager::ShowAoaIgnorRemoteValue() {}
+void AdManager::OnBackfillMediationInitializeFinished() {
+    StartRoutine(FirstAoaLoad_IE());
+}
+
+bool AdManager::RemoteWaitOver() const {
+    FindGameManager();
+    auto* manager = gameManager.Get();
+    return manager && manager->EndWaitFirebaseRemote();
+}
+
+engine::Routine AdManager::FirstAoaLoad_IE() {
+    const Tolvarin::Runtime::WaitForMember<AdManager> remoteWaitOver{this, &AdManager::RemoteWaitOver};
+    co_await remoteWaitOver;
+    // The second network is the provider already; the switch only chooses it again.
+    if (config().use_open_ad_admob) _aoaProvider = _backfillMediation.get();
+    if (_aoaProvider) _aoaProvider->LoadAOA();
+}
+
+engine::Routine AdManager::ReturnToApp_IE() {
+    co_await engine::WaitForSecondsRealtime{kResumeCheckDelaySecs};
+    if (CanShowAoaResume()) ShowAoa();
+}
+
+void AdManager::ShowAoa() {
+    if (config().open_ad_on) ShowAoaIgnorRemoteValue();
+}
+
+bool AdManager::PassesAoaGuards() const {
+    return _aoaProvider && CanShowFullScreenAd() && IsAoaPassedCappingTime() && IsAoaReady();
+}
+
+void AdManager::ShowAoaIgnorRemoteValue() {
+    if (!PassesAoaGuards()) return;
+    _lastTimeShowAoa = _timer;
+    StampFullScreen();
+    _aoaProvider->ShowAOA();
+    TrackCustom("appopen_displayed");
+}
+
 bool AdManager::IsAoaReady() const {
-    return false;
+    return _aoaProvider && _aoaProvider->IsAOAReady();
 }
+
 bool AdManager::CanShowAoaResume() const {
-    return false;
+    return PassesAoaGuards();
 }
+
 void AdManager::BlockAoaWhenBackApp() {
     StampFullScreen();
 }

@@ -16,8 +16,14 @@
 // Interstitial, rewarded, banner and MREC adverts come from the main mediation network. Popups open
 // and close in nested order, so the MREC state is kept on a stack: each popup that shows or hides the
 // MREC pushes the state it replaces and pops it with UndoMrecState when it closes. The banner and
-// MREC state is kept also before the network exists and applied once it has initialised. App-open
-// adverts and the backfill network are absent in this build (the marked block of AdManager.cpp).
+// MREC state is kept also before the network exists and applied once it has initialised.
+//
+// App-open adverts come from the second (backfill) network, the app-open provider: its first load
+// waits for the launch's remote-config wait (GameManager::EndWaitFirebaseRemote), and an app-open
+// advert is shown at launch (the loading screen asks) and on every return to the app outside the
+// splash scene, unless a full-screen advert started or an advert was clicked less than 1.2 s of
+// in-game time before the app left, or one was shown less than `open_ad_capping_time` ago on the app
+// clock.
 
 #include <functional>
 #include <memory>
@@ -29,13 +35,23 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "game/VeskoSDK/Ads/Core/AdService.h"
 #include "game/VeskoSDK/Ads/Core/FirebaseService.h"
+#include "game/VeskoSDK/Ads/Core/IAOAProvider.h"
+#include "game/VeskoSDK/Ads/Runtime/AdServices/AdmobService/AdmobConfig.h"
 #include "game/VeskoSDK/Ads/Runtime/AdServices/ApplovinService/ApplovinConfig.h"
 #include "game/VeskoSDK/Ads/Runtime/AnalyticController.h"
 #include "game/VeskoSDK/Ads/Runtime/AnalyticServices/MmpService.h"
 #include "game/VeskoSDK/Ads/Runtime/FirebaseServices/RemoteConfig.h"
 #include "game/VeskoSDK/Ads/Runtime/Utils/UtilityCanvas.h"
+
+namespace Tolvarin::Manager {
+class GameManager;
+}
+namespace VeskoSDK::Ads::Runtime::AdServices::AdmobService {
+class AdmobControllerVesko;
+}
 
 namespace VeskoSDK::Ads::Runtime {
 
@@ -62,6 +78,8 @@ class AdManager : public engine::Component {
     bool _notifyIfNoRewardReady = true;
     engine::Ref<AnalyticController> _analyticController;
     AdServices::ApplovinService::ApplovinConfig _applovinConfig;
+    // Null: the second network logs that it cannot start and serves nothing.
+    std::shared_ptr<AdServices::AdmobService::AdmobConfig> _admobConfig;
 
     // The main advert network has finished initialising.
     bool IsInit() const { return isInit_; }
@@ -90,9 +108,14 @@ class AdManager : public engine::Component {
     float timer() const { return _timer; }
     float lastTimeShowFullScreenAd() const { return _lastTimeShowFullScreenAd; }
     float lastTimeShowInterAd() const { return _lastTimeShowInterAd; }
+    float lastTimeShowAoa() const { return _lastTimeShowAoa; }
     bool isPause() const { return _isPause; }
     // The main mediation network (null before Init).
     Core::AdService* mainAdMediation() const { return _mainAdMediation.get(); }
+    // The second network, the app-open provider (null before Init).
+    AdServices::AdmobService::AdmobControllerVesko* backfillMediation() const {
+        return _backfillMediation.get();
+    }
 
     // Funnel counters: the number of the next sending of `eventName` (1 when never sent).
     static int GetAccumulatedCount(const std::string& eventName);
@@ -112,13 +135,21 @@ class AdManager : public engine::Component {
     bool IsRewardReady() const;
     void ShowNormalBanner();
     void HideNormalBanner();
+    // Hides the banner and destroys the second network's banner.
     void StopBanner();
     bool BannerIsShow() const;
+    // The second network's collapsible banner (nothing in the game calls these).
+    void LoadCollapsBanner(bool isCollapsible);
+    void ShowCollapsBanner();
+    void HideCollapsBanner();
+    void DestroyCollapsBanner();
     // Shows the MREC at the bottom centre (when MRECs are on) and hides the banner in any case.
     void ShowBottomMrec();
     // The MREC at a view position (top or bottom centre), centred on a screen point in pixels with y
     // measured upward from the bottom, or (no argument) shown again where it is, state untouched.
     void ShowMrec(platform::mediation::ViewPosition position);
+    // The second network's MREC at its Top or Bottom position (nothing in the game calls it).
+    void ShowMrec(platform::admob::AdPosition adPosition);
     void ShowMrec(engine::Vec2 screenPos);
     void ShowMrec();
     void HideMrec();
@@ -131,10 +162,15 @@ class AdManager : public engine::Component {
     void UpdateMrecPosition(engine::Vec2 dpPos);
     const MrecData& currentMrecData() const { return currentMrecData_; }
     const std::stack<MrecData>& mrecDataStack() const { return mrecDataStack_; }
+    // An app-open advert when `open_ad_on` allows and the guards pass.
     void ShowAoa();
+    // The same without the `open_ad_on` switch: a provider, the full-screen guard, the app-open
+    // capping on the app clock and a loaded advert, tested in this order.
     void ShowAoaIgnorRemoteValue();
     bool IsAoaReady() const;
+    // Whether ShowAoaIgnorRemoteValue would show an advert now.
     bool CanShowAoaResume() const;
+    // Keeps the next return to the app free of an app-open advert (a click that leaves the app).
     void BlockAoaWhenBackApp();
 
     // Density-independent pixels as screen pixels: the screen's dpi / 160 × dp. The MREC is 250 dp
@@ -147,6 +183,8 @@ class AdManager : public engine::Component {
     static float Dpi();
 
     static constexpr float kFullScreenGuardSecs = 1.2f;
+    // Real seconds after a return to the app before the app-open check.
+    static constexpr float kResumeCheckDelaySecs = 0.1f;
 
   protected:
     void Awake() override;
@@ -194,6 +232,8 @@ class AdManager : public engine::Component {
     void LogPlainEvent(const char* eventName) const;
     void LogConnectionEvent(const char* eventName) const;
     void PushMrecState(MrecData next);
+    // The dp position of the MREC at the top or bottom centre.
+    std::pair<int, int> MrecPositionAt(bool top) const;
     // Shows what the banner and MREC state says, on a network that has just initialised.
     void ApplyBannerAndMrecState();
     // The main network's MREC shown at `currentMrecData`'s position (the network exists).
@@ -202,9 +242,14 @@ class AdManager : public engine::Component {
     void LogInterEvent(const std::string& eventName);
     void LogRewardEvent(const std::string& eventName);
 
-    // What this build does for the backfill network, banners, MRECs and app-open adverts.
     void StartBackfillNetwork();
-    void StartReturnToAppCheck();
+    void OnBackfillMediationInitializeFinished();
+    engine::Routine FirstAoaLoad_IE();
+    engine::Routine ReturnToApp_IE();
+    bool RemoteWaitOver() const;
+    void FindGameManager() const;
+    // The tests of ShowAoaIgnorRemoteValue's first step.
+    bool PassesAoaGuards() const;
 
     static engine::Ref<AdManager>& instance();
 
@@ -212,6 +257,9 @@ class AdManager : public engine::Component {
     FirebaseServices::RemoteConfig* _remoteConfig = nullptr;
     FirebaseServices::RemoteConfig defaults_;
     std::shared_ptr<Core::AdService> _mainAdMediation;
+    std::shared_ptr<AdServices::AdmobService::AdmobControllerVesko> _backfillMediation;
+    Core::IAOAProvider* _aoaProvider = nullptr;
+    mutable engine::Ref<Tolvarin::Manager::GameManager> gameManager;
     std::shared_ptr<AnalyticServices::MmpService> _mmpService;
     float _timerInGame = 0;
     float _timer = 0;

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/VeskoSDK/Ads/Runtime/AdManager.h"
 #include "game/VeskoSDK/Ads/Runtime/Utils/ActionUtility.h"
+#include "platform/admob/AdmobSdk.h"
 #include "platform/consent/ConsentSdk.h"
 
 namespace Game {
@@ -25,8 +26,9 @@ platform::consent::ConsentRequestParameters GDPRScript::RequestParameters() cons
 }
 
 void GDPRScript::CallGDPR() {
-    // The mediation stand-in already delivers through the main thread and pauses the app under a
-    // full-screen advert, so there are no SDK options to set here.
+    auto& admob = platform::admob::AdmobSdk::Current();
+    admob.SetRaiseAdEventsOnMainThread(true);
+    admob.SetiOSAppPauseOnBackground(true);
     engine::Ref<GDPRScript> self = this;
     ConsentSdk::Current().RequestConsentInfoUpdate(RequestParameters(),
                                                    [self](const std::optional<FormError>& error) {
