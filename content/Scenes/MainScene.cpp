@@ -41,6 +41,7 @@
 #include "game/Scripts/Runtime/UI/UnlockedElementList/UnlockedElementHandle.h"
 #include "game/Scripts/Utils/Brasko/ScaleScreenController.h"
 #include "game/Scripts/Utils/FixCamSize.h"
+#include "game/Scripts/Utils/Splash/DirectOpenRemoteWait.h"
 
 namespace content {
 
@@ -159,8 +160,10 @@ void BuildMainScene() {
     RegisterUISprites();
     RegisterMainSceneSprites();
     // Set-up first: the advert layer (analytics, remote config) when this is the first scene (after
-    // the launch screen it already runs), then the run-wide services.
-    BuildAdvertLayerIfAbsent();
+    // the launch screen it already runs), with the launch's remote-config wait, then the run-wide
+    // services.
+    if (BuildAdvertLayerIfAbsent())
+        SceneObject::Create("DirectOpenRemoteWait")->AddComponent<DirectOpenRemoteWait>();
     GlobalServicesStarter::Build();
     SceneObject::Create("PlayTimeHandler")->AddComponent<Tolvarin::Runtime::PlayTimeHandler>();
 

@@ -94,8 +94,10 @@ void BuildAdvertLayer() {
     backApp->SetActive(false);
 }
 
-void BuildAdvertLayerIfAbsent() {
-    if (!VeskoSDK::Ads::Runtime::AdManager::Instance()) BuildAdvertLayer();
+bool BuildAdvertLayerIfAbsent() {
+    if (VeskoSDK::Ads::Runtime::AdManager::Instance()) return false;
+    BuildAdvertLayer();
+    return true;
 }
 
 }  // namespace content

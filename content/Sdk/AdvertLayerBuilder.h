@@ -8,7 +8,8 @@ namespace content {
 
 // Creates the "VeskoSDK" object in the active scene (call it inside the scene's builder).
 void BuildAdvertLayer();
-// The same, unless an advert layer already runs (a scene opened after the launch screen).
-void BuildAdvertLayerIfAbsent();
+// The same, unless an advert layer already runs (a scene opened after the launch screen); true when
+// it built one.
+bool BuildAdvertLayerIfAbsent();
 
 }  // namespace content

@@ -45,7 +45,8 @@ void NativeAdNetwork::Simulate() {
     // defaults apply.
     std::call_once(simulationMade_, [this] {
         const auto file = adsim::SimulationFile::Read(/*reportTopLevel=*/false);
-        simulation_ = adsim::NetworkSimulation::Load(file, kSection, {.reportTopLevel = false, .reportUnknown = false});
+        simulation_ =
+            adsim::NetworkSimulation::Load(file, kSection, {.reportTopLevel = false, .reportUnknown = false});
         creative_ = NativeCreative::Read(file);
         outcomes_ = std::make_unique<adsim::Outcomes>(*simulation_);
         if (creative_.hasIcon) icon_ = NativeCreativeArt::Icon();

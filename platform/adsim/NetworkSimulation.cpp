@@ -9,7 +9,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Every top-level entry some stand-in reads.
-constexpr std::array kTopLevel{"mode", "consent", "mediation", "admob", "network", "notifications", "android"};
+constexpr std::array kTopLevel{"mode",    "consent",       "mediation", "admob",
+                               "network", "notifications", "android"};
 
 double DefaultRevenue(AdFormat f) {
     switch (f) {
