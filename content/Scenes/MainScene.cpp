@@ -5,10 +5,14 @@
 #include "content/Scenes/BoardKeepInside.h"
 #include "content/Scenes/DiscoveredCounter.h"
 #include "content/Scenes/FirstSceneRemoteWait.h"
+#include "content/Scenes/GiftboxPopup.h"
+#include "content/Scenes/HintPopup.h"
 #include "content/Scenes/InfoPopup.h"
 #include "content/Scenes/MainSceneSprites.h"
 #include "content/Scenes/MainSceneStyle.h"
 #include "content/Scenes/RevealPopup.h"
+#include "content/Scenes/TeaBreakPopup.h"
+#include "content/Scenes/TutorialLayer.h"
 #include "content/Sdk/AdvertLayerBuilder.h"
 #include "content/Services/GlobalServicesStarter.h"
 #include "content/Templates/BoardStyle.h"
@@ -27,15 +31,22 @@
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/Scripts/Runtime/PlayTimeHandler.h"
+#include "game/Scripts/Runtime/UI/AdsBreak/AdsBreakController.h"
 #include "game/Scripts/Runtime/UI/AvoidElement/AvoidArea.h"
 #include "game/Scripts/Runtime/UI/AvoidElement/AvoidAreaHandler.h"
 #include "game/Scripts/Runtime/UI/Board/GameScroll.h"
 #include "game/Scripts/Runtime/UI/Board/MainSceneUIController.h"
 #include "game/Scripts/Runtime/UI/Board/MergeResultFX.h"
 #include "game/Scripts/Runtime/UI/Board/TargetBubble.h"
+#include "game/Scripts/Runtime/UI/Buttons/HintButton.h"
 #include "game/Scripts/Runtime/UI/Commands/CommandHandler.h"
+#include "game/Scripts/Runtime/UI/Effects/ReceiveHintFX.h"
 #include "game/Scripts/Runtime/UI/Popups/ChildPopupHandler.h"
+#include "game/Scripts/Runtime/UI/Tutorial/TutorialWindow.h"
 #include "game/Scripts/Runtime/UI/UIHandlers/ElementInforUIHandler.h"
+#include "game/Scripts/Runtime/UI/UIHandlers/HintUIHandler.h"
+#include "game/Scripts/Runtime/UI/UIHandlers/OpenGiftboxUIHandler.h"
+#include "game/Scripts/Runtime/UI/UIHandlers/TeaBreakUIHandler.h"
 #include "game/Scripts/Runtime/UI/UIHandlers/UnlockedElementUIHandler.h"
 #include "game/Scripts/Runtime/UI/UnlockedElementList/UnlockedElementHandle.h"
 #include "game/Scripts/Utils/Brasko/ScaleScreenController.h"
@@ -186,6 +197,7 @@ void BuildMainScene() {
                kBackgroundRole);
 
     BuildHeader(canvas);
+    SceneObject* tutorialDim = BuildTutorialDim(canvas);
     auto* list = BuildTray(canvas);
     // The board after the tray, so a card pulled out of the list is drawn above it.
     RectTransform* board = BuildBoard(canvas);
@@ -196,6 +208,11 @@ void BuildMainScene() {
     fx->fxPref = PreviewIconTemplate();
     auto* info = BuildInfoPopup(canvas);
     auto* reveal = BuildRevealPopup(canvas);
+    auto* hint = BuildHintPopup(canvas);
+    auto* giftbox = BuildGiftboxPopup(canvas);
+    auto* teaBreak = BuildTeaBreakPopup(canvas, giftbox);
+    auto* hintButton = BuildHintButton(canvas->Find("Header/HudButtons"), hint);
+    giftbox->receiveHintFX = BuildHintFlyer(canvas, hintButton, hint);
 
     auto* controller = root->AddComponent<MainSceneUIController>();
     controller->mergeArea = board;
@@ -205,6 +222,9 @@ void BuildMainScene() {
     controller->mergeResultFX = fx;
     controller->unlockedElementUIHandler = reveal;
     controller->elementInforUIHandler = info;
+    root->AddComponent<Tolvarin::Runtime::UI::AdsBreak::AdsBreakController>()->teaBreakUIHandler = teaBreak;
+    controller->tutorialWindow =
+        BuildTutorial(canvas, {tutorialDim, board, list, reveal, giftbox, hint, hintButton->transform()});
     BuildClearButton(board, controller);
     board->Find("EmptyHint")->sceneObject()->AddComponent<BoardEmptyHint>()->board = controller;
 

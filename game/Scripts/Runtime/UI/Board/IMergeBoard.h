@@ -1,6 +1,6 @@
 #pragma once
 // What BoardMerge needs of the board it merges on: the pieces, the board rectangle, the popup queue,
-// the avoid areas, the popups and tutorial not built yet (BoardNeighbours), and the two views a merge
+// the avoid areas, the popups not built yet (BoardNeighbours), and the two views a merge
 // shows, the preview of known results and the reveal of a new element. MainSceneUIController is the
 // board of the game; a test may build one of these parts alone.
 

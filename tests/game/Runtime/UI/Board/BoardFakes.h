@@ -1,6 +1,6 @@
 #pragma once
 // The small stand-ins of the board tests: recording sound and haptics services, a recording popup
-// queue, the fake tutorial and popups not built yet (BoardNeighbours), and the piece template.
+// queue, the fake popups not built yet (BoardNeighbours), and the piece template.
 
 #include <memory>
 #include <string>
@@ -20,6 +20,7 @@
 #include "game/Scripts/Runtime/UI/Board/BoardNeighbours.h"
 #include "game/Scripts/Runtime/UI/Board/ElementEntity.h"
 #include "game/Scripts/Runtime/UI/Commands/ShowUnlockElementCommand.h"
+#include "game/Scripts/Runtime/UI/Tutorial/InscreaseMergeCountCommand.h"
 
 namespace boardtest {
 
@@ -72,13 +73,16 @@ class RecordingQueue : public engine::Component, public Tolvarin::Core::Interfac
     void AddCommand(std::shared_ptr<Tolvarin::Core::Interfaces::ICommand> command) override {
         commands.push_back(std::move(command));
     }
-    // "unlock <id> #<count>" for reveals, the marker's text for the others, with the order.
+    // "unlock <id> #<count>" for reveals, "merge-count" for the tutorial's count, the marker's text for
+    // the others, with the order.
     std::vector<std::string> Described() const {
         std::vector<std::string> out;
         for (const auto& c : commands) {
             if (auto* reveal = dynamic_cast<ShowUnlockElementCommand*>(c.get()))
                 out.push_back("unlock " + std::to_string(reveal->ElementId()) + " #" +
                               std::to_string(reveal->Count()) + " @" + std::to_string(reveal->Order()));
+            else if (dynamic_cast<Tutorial::InscreaseMergeCountCommand*>(c.get()))
+                out.push_back("merge-count @" + std::to_string(c->Order()));
             else if (auto* marker = dynamic_cast<MarkerCommand*>(c.get()))
                 out.push_back(marker->what + " @" + std::to_string(marker->Order()));
         }
@@ -87,22 +91,11 @@ class RecordingQueue : public engine::Component, public Tolvarin::Core::Interfac
     std::vector<std::shared_ptr<Tolvarin::Core::Interfaces::ICommand>> commands;
 };
 
-// A tutorial and the popups not built yet, driven by the tests.
+// The popups not built yet, driven by the tests.
 class FakeNeighbours : public BoardNeighbours {
   public:
-    int step = kNoTutorialStep;
-    engine::Vec3 end1{-2, 4, 0};
-    engine::Vec3 end2{2, 4, 0};
-    int endStep[4] = {0, 0, 0, 0};
     bool withPopups = true;
 
-    int TutorialStep() const override { return step; }
-    engine::Vec3 TutorialEnd1() const override { return end1; }
-    engine::Vec3 TutorialEnd2() const override { return end2; }
-    void EndStep1() override { ++endStep[1]; }
-    void EndStep2() override { ++endStep[2]; }
-    void EndStep3() override { ++endStep[3]; }
-    CommandPtr InscreaseMergeCountCommand(int order) override { return Marker("merge-count", order); }
     CommandPtr NewFinalElementCommand(int id, int order) override {
         return Marker("final " + std::to_string(id), order);
     }
