@@ -59,16 +59,14 @@ constexpr float kLidRestY = kGiftSize * 0.1f;
 // clip's last moment tells the popup the box is open.
 void Animate(RectTransform* box, RectTransform* lid) {
     auto* timeline = box->sceneObject()->AddComponent<Timeline>(TimelineDef{.defaultClip = "Idle"});
-    timeline->AddClip(TimelineClip{.name = "Idle",
-                                   .length = 1.6f,
-                                   .loop = true,
-                                   .tracks = {[box, lid](float t) {
-                                       float s = 1 + 0.03f * std::sin(t / 1.6f * 2 * kPi);
-                                       box->SetLocalScale({s, 1 / s, 1});
-                                       box->SetLocalRotation(0);
-                                       lid->SetAnchoredPosition({0, kLidRestY});
-                                       lid->SetLocalRotation(0);
-                                   }}});
+    timeline->AddClip(TimelineClip{
+        .name = "Idle", .length = 1.6f, .loop = true, .tracks = {[box, lid](float t) {
+                                                          float s = 1 + 0.03f * std::sin(t / 1.6f * 2 * kPi);
+                                                          box->SetLocalScale({s, 1 / s, 1});
+                                                          box->SetLocalRotation(0);
+                                                          lid->SetAnchoredPosition({0, kLidRestY});
+                                                          lid->SetLocalRotation(0);
+                                                      }}});
     timeline->AddClip(TimelineClip{
         .name = "Unbox",
         .length = kUnboxSeconds,
@@ -76,7 +74,8 @@ void Animate(RectTransform* box, RectTransform* lid) {
         .tracks = {[box, lid](float t) {
             float shake = Phase(t, 0, 0.5f, Ease::Linear);
             box->SetLocalRotation(t < 0.5f ? 10 * shake * std::sin(t * 60) : 0);
-            float pop = 1 + 0.12f * Phase(t, 0.5f, 0.65f, Ease::OutQuad) - 0.12f * Phase(t, 0.65f, 0.9f, Ease::InOutSine);
+            float pop = 1 + 0.12f * Phase(t, 0.5f, 0.65f, Ease::OutQuad) -
+                        0.12f * Phase(t, 0.65f, 0.9f, Ease::InOutSine);
             box->SetLocalScale({pop, pop, 1});
             float fly = Phase(t, 0.5f, 1.0f, Ease::OutCubic);
             lid->SetAnchoredPosition({fly * kGiftSize * 0.5f, kLidRestY + fly * kGiftSize * 0.8f});
@@ -90,21 +89,22 @@ void Animate(RectTransform* box, RectTransform* lid) {
 UIParticles* Confetti(Transform* parent) {
     auto dot = Sprite::Load("UI/Dot");
     auto* rt = Box("RewardFx", parent, {0, kGiftY}, {10, 10});
-    auto* burst = rt->sceneObject()->AddComponent<UIParticles>(UIParticlesDef{.texture = dot ? dot->texture() : nullptr,
-                                                                              .duration = 0.1f,
-                                                                              .burst = 60,
-                                                                              .lifetimeMin = 0.8f,
-                                                                              .lifetimeMax = 1.3f,
-                                                                              .speedMin = 500,
-                                                                              .speedMax = 1300,
-                                                                              .direction = 90,
-                                                                              .spread = 160,
-                                                                              .emitRadius = 80,
-                                                                              .sizeMin = 18,
-                                                                              .sizeMax = 34,
-                                                                              .endSize = 0.6f,
-                                                                              .gravity = {0, -1500},
-                                                                              .seed = 5});
+    auto* burst =
+        rt->sceneObject()->AddComponent<UIParticles>(UIParticlesDef{.texture = dot ? dot->texture() : nullptr,
+                                                                    .duration = 0.1f,
+                                                                    .burst = 60,
+                                                                    .lifetimeMin = 0.8f,
+                                                                    .lifetimeMax = 1.3f,
+                                                                    .speedMin = 500,
+                                                                    .speedMax = 1300,
+                                                                    .direction = 90,
+                                                                    .spread = 160,
+                                                                    .emitRadius = 80,
+                                                                    .sizeMin = 18,
+                                                                    .sizeMax = 34,
+                                                                    .endSize = 0.6f,
+                                                                    .gravity = {0, -1500},
+                                                                    .seed = 5});
     burst->SetColor(kGiftRibbon);
     rt->sceneObject()->SetActive(false);
     return burst;
@@ -126,7 +126,8 @@ OpenGiftboxUIHandler* BuildGiftboxPopup(Transform* parent) {
 
     auto* box = Box("Giftbox", root, {0, kGiftY}, {kGiftSize, kGiftSize});
     Picture(Box("Body", box, {}, {kGiftSize, kGiftSize}), {.sprite = "UI/GiftBody", .color = kGiftBody});
-    Picture(Box("Ribbon", box, {0, -kGiftSize * 0.2f}, {kGiftSize * 0.12f, kGiftSize * 0.56f}), {.color = kGiftRibbon});
+    Picture(Box("Ribbon", box, {0, -kGiftSize * 0.2f}, {kGiftSize * 0.12f, kGiftSize * 0.56f}),
+            {.color = kGiftRibbon});
     auto* lid = Box("Lid", box, {0, kLidRestY}, {kGiftSize * 1.04f, kGiftSize * 1.04f});
     Picture(lid, {.sprite = "UI/GiftLid", .color = kGiftRibbon});
     Animate(box, lid);
@@ -144,23 +145,27 @@ OpenGiftboxUIHandler* BuildGiftboxPopup(Transform* parent) {
                                                         .alignment = TextAnchor::MiddleCenter,
                                                         .raycastTarget = false});
     popup->rewardDes->SetBestFit(true, 44, kGiftRewardSize);
-    popup->openGiftboxBtn = PillButton("OpenButton", root, {0, kGiftButtonY}, kGiftButtonSize, kOpenGift, kAccentRole, kAccentTextRole);
-    Button* end = PillButton("EndButton", root, {0, kGiftButtonY}, kGiftButtonSize, kCollectGift, kAccentRole, kAccentTextRole);
+    popup->openGiftboxBtn = PillButton("OpenButton", root, {0, kGiftButtonY}, kGiftButtonSize, kOpenGift,
+                                       kAccentRole, kAccentTextRole);
+    Button* end = PillButton("EndButton", root, {0, kGiftButtonY}, kGiftButtonSize, kCollectGift, kAccentRole,
+                             kAccentTextRole);
     end->sceneObject()->SetActive(false);
     popup->endBtn = end;
     popup->rewardFx = Confetti(root);
 
-    auto* hand = Box("Hand", root, {kGiftButtonSize.x / 2 - 20, kGiftButtonY - 90}, {kGiftHandSize, kGiftHandSize});
+    auto* hand =
+        Box("Hand", root, {kGiftButtonSize.x / 2 - 20, kGiftButtonY - 90}, {kGiftHandSize, kGiftHandSize});
     Picture(hand, {.sprite = "UI/Hand", .preserveAspect = true}, kAccentRole);
     const Vec2 handAt = hand->anchoredPosition();
-    hand->sceneObject()->AddComponent<Timeline>(TimelineDef{.clips = {TimelineClip{.name = "Bob",
-                                                                               .length = 0.9f,
-                                                                               .loop = true,
-                                                                               .tracks = {[hand, handAt](float t) {
-                                                                                   float lift = 22 * std::sin(t / 0.9f * 2 * kPi);
-                                                                                   hand->SetAnchoredPosition({handAt.x, handAt.y + lift});
-                                                                               }}}},
-                                                        .defaultClip = "Bob"});
+    hand->sceneObject()->AddComponent<Timeline>(
+        TimelineDef{.clips = {TimelineClip{.name = "Bob",
+                                           .length = 0.9f,
+                                           .loop = true,
+                                           .tracks = {[hand, handAt](float t) {
+                                               float lift = 22 * std::sin(t / 0.9f * 2 * kPi);
+                                               hand->SetAnchoredPosition({handAt.x, handAt.y + lift});
+                                           }}}},
+                    .defaultClip = "Bob"});
     popup->hands.push_back(hand->sceneObject());
 
     MarkModalPopup(root->sceneObject());

@@ -62,25 +62,30 @@ HintUIHandler* BuildHintPopup(Transform* parent) {
     auto* popup = root->sceneObject()->AddComponent<HintUIHandler>();
 
     auto* panel = Box("Panel", root, {0, kHintPanelY}, kHintPanelSize);
-    ThemeImage(panel->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
+    ThemeImage(panel->sceneObject()->AddComponent<Image>(
+                   ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
                kPanelRole);
     popup->popupScale = panel->sceneObject()->AddComponent<PopupScale>();
     const float top = kHintPanelSize.y / 2;
 
     Label("Title", panel, {0, top - 80}, {600, 100},
-          {.text = kHintTitle, .fontSize = kHintTitleSize, .alignment = TextAnchor::MiddleCenter}, kPrimaryTextRole);
-    popup->ownedTxt = Label("Owned", panel, {0, top - 170}, {600, 60},
-                            {.fontSize = kHintOwnedSize, .alignment = TextAnchor::MiddleCenter}, kSecondaryTextRole);
+          {.text = kHintTitle, .fontSize = kHintTitleSize, .alignment = TextAnchor::MiddleCenter},
+          kPrimaryTextRole);
+    popup->ownedTxt =
+        Label("Owned", panel, {0, top - 170}, {600, 60},
+              {.fontSize = kHintOwnedSize, .alignment = TextAnchor::MiddleCenter}, kSecondaryTextRole);
     popup->receiveFxStartPos = popup->ownedTxt->transform();
 
     // The use button, and over it the grey one while no hint is owned (it takes the press).
     const float useY = top - 300;
-    Button* use = PillButton("UseButton", panel, {0, useY}, kHintButtonWide, kUseHint, kAccentRole, kAccentTextRole);
+    Button* use =
+        PillButton("UseButton", panel, {0, useY}, kUseButtonSize, kUseHint, kAccentRole, kAccentTextRole);
     OnClick(use, popup, &HintUIHandler::UseBtnClick);
-    auto* gray = Box("GrayButton", panel, {0, useY}, kHintButtonWide);
-    ThemeImage(gray->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
-               kBackgroundRole);
-    Label("Label", gray, {}, {kHintButtonWide.x - 40, kHintButtonWide.y - 24},
+    auto* gray = Box("GrayButton", panel, {0, useY}, kUseButtonSize);
+    ThemeImage(
+        gray->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
+        kBackgroundRole);
+    Label("Label", gray, {}, {kUseButtonSize.x - 40, kUseButtonSize.y - 24},
           {.text = kNoHint, .fontSize = 42, .alignment = TextAnchor::MiddleCenter}, kSecondaryTextRole, 36);
     popup->hintGrayBtn = gray->sceneObject();
 
@@ -92,12 +97,15 @@ HintUIHandler* BuildHintPopup(Transform* parent) {
     OnClick(getFree, popup, &HintUIHandler::GetFree);
     popup->getFreeBtn = getFree->sceneObject();
     // The running timer stands where the button is until it has run out.
-    auto* mask = Box("TimerMask", getFree->transform()->parent(), getFree->sceneObject()->transformAs<RectTransform>()->anchoredPosition(),
-                     kHintButtonWide);
-    ThemeImage(mask->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced, .raycastTarget = false}),
+    auto* mask =
+        Box("TimerMask", getFree->transform()->parent(),
+            getFree->sceneObject()->transformAs<RectTransform>()->anchoredPosition(), kHintButtonWide);
+    ThemeImage(mask->sceneObject()->AddComponent<Image>(
+                   ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced, .raycastTarget = false}),
                kPanelRole);
-    popup->timerTxt = Label("Timer", mask, {}, {kHintButtonWide.x - 40, kHintButtonWide.y - 24},
-                            {.fontSize = kTimerSize, .alignment = TextAnchor::MiddleCenter}, kPrimaryTextRole);
+    popup->timerTxt =
+        Label("Timer", mask, {}, {kHintButtonWide.x - 40, kHintButtonWide.y - 24},
+              {.fontSize = kTimerSize, .alignment = TextAnchor::MiddleCenter}, kPrimaryTextRole);
     popup->timerMask = mask->sceneObject();
 
     Text* adsReward = nullptr;
@@ -107,13 +115,15 @@ HintUIHandler* BuildHintPopup(Transform* parent) {
     adsNote->SetText(kWatchNote);
     OnClick(watch, popup, &HintUIHandler::GetByReward);
 
-    auto* cross = RectTransform::Create("Close", panel,
-                                        RectDef{.anchorMin = {1, 1},
-                                                .anchorMax = {1, 1},
-                                                .anchoredPosition = {-kCrossSize / 2 - 8, -kCrossSize / 2 - 8},
-                                                .sizeDelta = {kCrossSize, kCrossSize}});
+    auto* cross =
+        RectTransform::Create("Close", panel,
+                              RectDef{.anchorMin = {1, 1},
+                                      .anchorMax = {1, 1},
+                                      .anchoredPosition = {-kCrossSize / 2 - 8, -kCrossSize / 2 - 8},
+                                      .sizeDelta = {kCrossSize, kCrossSize}});
     cross->sceneObject()->AddComponent<Image>(ImageDef{.color = Color::Clear()});
-    Button* close = cross->sceneObject()->AddComponent<Button>(SelectableDef{.transition = SelectableTransition::None});
+    Button* close =
+        cross->sceneObject()->AddComponent<Button>(SelectableDef{.transition = SelectableTransition::None});
     Picture(Box("Icon", cross, {}, {kCrossArt, kCrossArt}), {.sprite = "UI/Cross"}, kSecondaryTextRole);
     OnClick(close, popup, &HintUIHandler::CloseBtnClick);
     popup->closeBtn = cross->sceneObject();
@@ -142,7 +152,8 @@ HintButton* BuildHintButton(Transform* hud, HintUIHandler* popup) {
 
     auto* badge = Box("Free", rt, {}, kFreeBadgeSize);
     Picture(badge, {.sprite = "UI/Rounded", .type = ImageType::Sliced}, kAccentRole);
-    Label("Label", badge, {}, kFreeBadgeSize, {.text = kFreeBadge, .fontSize = kFreeBadgeTextSize, .alignment = TextAnchor::MiddleCenter},
+    Label("Label", badge, {}, kFreeBadgeSize,
+          {.text = kFreeBadge, .fontSize = kFreeBadgeTextSize, .alignment = TextAnchor::MiddleCenter},
           kAccentTextRole, 36);
     badge->sceneObject()->SetActive(false);
     button->noti = badge->sceneObject();

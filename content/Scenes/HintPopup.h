@@ -21,8 +21,8 @@ namespace content {
 // root counts it as a modal popup).
 Tolvarin::Runtime::UI::UIHandlers::HintUIHandler* BuildHintPopup(engine::Transform* parent);
 // "HintButton" at the left end of the HUD strip `hud`, opening `popup`.
-Tolvarin::Runtime::UI::Buttons::HintButton* BuildHintButton(engine::Transform* hud,
-                                                            Tolvarin::Runtime::UI::UIHandlers::HintUIHandler* popup);
+Tolvarin::Runtime::UI::Buttons::HintButton* BuildHintButton(
+    engine::Transform* hud, Tolvarin::Runtime::UI::UIHandlers::HintUIHandler* popup);
 // The flyer over everything built so far under `canvas`: by default from the screen's centre to the
 // hint button; the hint popup flies it from its owned line.
 Tolvarin::Runtime::UI::ReceiveHintFX* BuildHintFlyer(engine::Transform* canvas,

@@ -26,6 +26,8 @@ inline constexpr const char* kHintTitle = "<b>Hints</b>";
 inline constexpr float kHintTitleSize = 72;
 inline constexpr float kHintOwnedSize = 44;
 inline constexpr engine::Vec2 kHintButtonWide{360, 144};
+// Inside the tutorial's 350 x 150 opening over it, with a margin.
+inline constexpr engine::Vec2 kUseButtonSize{330, 144};
 inline constexpr const char* kUseHint = "<b>Use a hint</b>";
 inline constexpr const char* kNoHint = "No hints left";
 inline constexpr const char* kGetFree = "<b>Get free</b>";

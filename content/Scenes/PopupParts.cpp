@@ -42,8 +42,9 @@ Image* Picture(RectTransform* rt, ImageDef def, const char* role) {
 Button* PillButton(const char* name, Transform* parent, Vec2 centre, Vec2 size, const char* text,
                    const char* role, const char* textRole) {
     RectTransform* rt = Box(name, parent, centre, size);
-    ThemeImage(rt->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
-               role);
+    ThemeImage(
+        rt->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
+        role);
     Button* button = rt->sceneObject()->AddComponent<Button>();
     Label("Label", rt, {}, {size.x - 40, size.y - 24},
           TextDef{.text = text, .fontSize = 48, .alignment = TextAnchor::MiddleCenter}, textRole, 36);

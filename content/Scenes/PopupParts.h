@@ -19,7 +19,8 @@ namespace content::PopupParts {
 // 0 before `from`, eased up to 1 at `to`.
 float Phase(float t, float from, float to, engine::Ease ease);
 
-engine::RectTransform* Box(const char* name, engine::Transform* parent, engine::Vec2 centre, engine::Vec2 size);
+engine::RectTransform* Box(const char* name, engine::Transform* parent, engine::Vec2 centre,
+                           engine::Vec2 size);
 // A label in the colour of the theme table `role`, taking no hits; best fit from `minSize` up to
 // the definition's font size when `minSize` is above 0.
 engine::Text* Label(const char* name, engine::Transform* parent, engine::Vec2 centre, engine::Vec2 size,
@@ -27,8 +28,8 @@ engine::Text* Label(const char* name, engine::Transform* parent, engine::Vec2 ce
 // A picture taking no hits; themed when `role` is given.
 engine::Image* Picture(engine::RectTransform* rt, engine::ImageDef def, const char* role = nullptr);
 // A rounded pill of the theme table `role` with a centred label of `textRole`, a button on it.
-engine::Button* PillButton(const char* name, engine::Transform* parent, engine::Vec2 centre, engine::Vec2 size,
-                           const char* text, const char* role, const char* textRole);
+engine::Button* PillButton(const char* name, engine::Transform* parent, engine::Vec2 centre,
+                           engine::Vec2 size, const char* text, const char* role, const char* textRole);
 // The root of a modal popup filling `parent`, with a fade group and a full-screen dim that takes the
 // pointer (so nothing behind the popup is reached).
 engine::RectTransform* ModalRoot(const char* name, engine::Transform* parent);

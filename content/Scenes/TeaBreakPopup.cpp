@@ -32,14 +32,17 @@ TeaBreakUIHandler* BuildTeaBreakPopup(Transform* parent, OpenGiftboxUIHandler* g
     Picture(panel, {.sprite = "UI/Rounded", .type = ImageType::Sliced}, kPanelRole);
     const float top = kTeaPanelSize.y / 2;
     Label("Title", panel, {0, top - 110}, {760, 110},
-          {.text = kTeaTitle, .fontSize = kTeaTitleSize, .alignment = TextAnchor::MiddleCenter}, kPrimaryTextRole, 52);
+          {.text = kTeaTitle, .fontSize = kTeaTitleSize, .alignment = TextAnchor::MiddleCenter},
+          kPrimaryTextRole, 52);
     Label("Line", panel, {0, top - 240}, {760, 70},
-          {.text = kTeaLine, .fontSize = kTeaLineSize, .alignment = TextAnchor::MiddleCenter}, kSecondaryTextRole, 42);
+          {.text = kTeaLine, .fontSize = kTeaLineSize, .alignment = TextAnchor::MiddleCenter},
+          kSecondaryTextRole, 42);
 
     auto* track = Box("Bar", panel, {0, -top + 130}, kTeaBarSize);
     Picture(track, {}, kBackgroundRole);
-    popup->cooldownFill = Picture(Box("Fill", track, {}, kTeaBarSize),
-                                  {.type = ImageType::Filled, .fillMethod = FillMethod::Horizontal}, kAccentRole);
+    popup->cooldownFill =
+        Picture(Box("Fill", track, {}, kTeaBarSize),
+                {.type = ImageType::Filled, .fillMethod = FillMethod::Horizontal}, kAccentRole);
 
     MarkModalPopup(root->sceneObject());
     root->sceneObject()->SetActive(false);

@@ -47,23 +47,24 @@ void Press(SceneObject* hand) {
     auto* picture = hand->transform()->Find("Picture");
     auto* rt = static_cast<RectTransform*>(picture);
     const Vec2 at = rt->anchoredPosition();
-    hand->AddComponent<Timeline>(TimelineDef{.clips = {TimelineClip{.name = "Press",
-                                                                   .length = 0.8f,
-                                                                   .loop = true,
-                                                                   .tracks = {[rt, at](float t) {
-                                                                       float dip = 18 * std::sin(t / 0.8f * 2 * kPi);
-                                                                       rt->SetAnchoredPosition({at.x - dip, at.y - dip});
-                                                                   }}}},
-                                             .defaultClip = "Press"});
+    hand->AddComponent<Timeline>(
+        TimelineDef{.clips = {TimelineClip{.name = "Press",
+                                           .length = 0.8f,
+                                           .loop = true,
+                                           .tracks = {[rt, at](float t) {
+                                               float dip = 18 * std::sin(t / 0.8f * 2 * kPi);
+                                               rt->SetAnchoredPosition({at.x - dip, at.y - dip});
+                                           }}}},
+                    .defaultClip = "Press"});
 }
 
 RectTransform* UnderHeader(const char* name, Transform* parent, Vec2 size) {
-    return RectTransform::Create(
-        name, parent,
-        RectDef{.anchorMin = {0.5f, 1},
-                .anchorMax = {0.5f, 1},
-                .anchoredPosition = {0, -(MainSceneStyle::kHeaderHeight + kInstructionBelowHeader + size.y / 2)},
-                .sizeDelta = size});
+    return RectTransform::Create(name, parent,
+                                 RectDef{.anchorMin = {0.5f, 1},
+                                         .anchorMax = {0.5f, 1},
+                                         .anchoredPosition = {0, -(MainSceneStyle::kHeaderHeight +
+                                                                   kInstructionBelowHeader + size.y / 2)},
+                                         .sizeDelta = size});
 }
 
 }  // namespace
@@ -108,11 +109,12 @@ TutorialWindow* BuildTutorial(Transform* canvas, const TutorialLinks& links) {
     auto* bar = UnderHeader("MergeProcess", root, {kInstructionSize.x, kInstructionSize.y + 40});
     Picture(bar, {.sprite = "UI/Rounded", .type = ImageType::Sliced}, kPanelRole);
     Label("Title", bar, {0, 34}, {kInstructionSize.x - 60, 56},
-          {.text = kMergeBarTitle, .fontSize = 44, .alignment = TextAnchor::MiddleCenter}, kPrimaryTextRole, 36);
+          {.text = kMergeBarTitle, .fontSize = 44, .alignment = TextAnchor::MiddleCenter}, kPrimaryTextRole,
+          36);
     auto* track = Box("Track", bar, {0, -36}, kMergeBarSize);
     Picture(track, {}, kBackgroundRole);
-    tutorial->mergeProcessFill =
-        Picture(Box("Fill", track, {}, kMergeBarSize), {.type = ImageType::Filled, .fillAmount = 0}, kAccentRole);
+    tutorial->mergeProcessFill = Picture(Box("Fill", track, {}, kMergeBarSize),
+                                         {.type = ImageType::Filled, .fillAmount = 0}, kAccentRole);
     bar->sceneObject()->SetActive(false);
     tutorial->mergeProcess = bar->sceneObject();
 

@@ -37,6 +37,7 @@ struct TutorialLinks {
 };
 
 // "TutorialWindow" under `canvas`, built last so it lies over everything.
-Tolvarin::Runtime::UI::Tutorial::TutorialWindow* BuildTutorial(engine::Transform* canvas, const TutorialLinks& links);
+Tolvarin::Runtime::UI::Tutorial::TutorialWindow* BuildTutorial(engine::Transform* canvas,
+                                                               const TutorialLinks& links);
 
 }  // namespace content

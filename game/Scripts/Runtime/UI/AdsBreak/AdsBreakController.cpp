@@ -30,7 +30,8 @@ float AdsBreakController::UsableDelay(float seconds) {
 
 void AdsBreakController::Awake() {
     childPopupHandler = GetComponent<ChildPopupHandler>();
-    if (auto* queue = GetComponent<ICommandHandler>()) commandHandler = dynamic_cast<engine::Component*>(queue);
+    if (auto* queue = GetComponent<ICommandHandler>())
+        commandHandler = dynamic_cast<engine::Component*>(queue);
 
     const RemoteConfig defaults;
     FirebaseService* analytics = FirebaseService::Instance();
@@ -40,7 +41,8 @@ void AdsBreakController::Awake() {
     otherDelay = UsableDelay(config.inter_ad_capping_time);
     if (firstDelay != config.inter_ad_first_delay || otherDelay != config.inter_ad_capping_time)
         engine::Log::Warning("AdsBreakController: tea-break delays {} and {} s are used as {} and {} s",
-                             config.inter_ad_first_delay, config.inter_ad_capping_time, firstDelay, otherDelay);
+                             config.inter_ad_first_delay, config.inter_ad_capping_time, firstDelay,
+                             otherDelay);
     element_call_ads = config.element_call_ads;
 
     // The count is known before the first break can be queued.

@@ -42,7 +42,8 @@ void HintUIHandler::Awake() {
 
 void HintUIHandler::OnEnable() {
     if (!hintManager) return;
-    countListener = hintManager->OnHintCountChanged.Subscribe([this](int count) { OnHintCountChanged(count); });
+    countListener =
+        hintManager->OnHintCountChanged.Subscribe([this](int count) { OnHintCountChanged(count); });
     timeListener = hintManager->OnTimeToFreeChanged.Subscribe([this](int t) { OnTimeToFreeChanged(t); });
     UpdateVisualHintButton(hintManager->HintCount());
     UpdateVisualByTimeToFree(hintManager->TimeToFree());

@@ -78,8 +78,9 @@ void OpenGiftboxUIHandler::End() {
     AnalyticController* controller = AnalyticController::Instance();
     auto mmp = controller ? controller->GetMmpService() : nullptr;
     if (!mmp) return;
-    mmp->TrackCustomEvent("tutorial_completion", VeskoSDK::Ads::Runtime::AnalyticServices::MmpService::EventValues{{"af_success", "success"}},
-                          true);
+    mmp->TrackCustomEvent(
+        "tutorial_completion",
+        VeskoSDK::Ads::Runtime::AnalyticServices::MmpService::EventValues{{"af_success", "success"}}, true);
     save.Save(FtueSuccessAfEventKey, true);
 }
 

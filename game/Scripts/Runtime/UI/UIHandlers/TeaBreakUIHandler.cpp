@@ -16,7 +16,8 @@ engine::Routine TeaBreakUIHandler::OnTurnOn() {
     if (fill) fill->SetFillAmount(1);
     co_await Brasko::GameUtilities::GetWait(fadeInDur);
     if (fill) {
-        engine::Tween countdown = engine::Tweens::FillAmount(fill, 0, cooldownTime).SetEase(engine::Ease::Linear);
+        engine::Tween countdown =
+            engine::Tweens::FillAmount(fill, 0, cooldownTime).SetEase(engine::Ease::Linear);
         co_await countdown;
     }
     AdManager* ads = AdManager::Instance();
