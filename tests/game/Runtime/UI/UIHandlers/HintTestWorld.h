@@ -53,13 +53,11 @@ inline engine::Button* ButtonOn(const char* name, engine::Transform* parent, boo
     return object->AddComponent<engine::Button>();
 }
 
-
 // The box's two states (the unbox clip raising its closing event), the buttons, the dim, the
 // reward burst and one hand; hidden, counted as a modal popup.
 inline OpenGiftboxUIHandler* MakeGiftbox(engine::Transform* parent, ReceiveHintFX* flyer) {
     engine::ConstructionScope scope;
-    auto* root = engine::RectTransform::Create("OpenGiftboxUIHandler", parent,
-                                               engine::RectDef::Stretch());
+    auto* root = engine::RectTransform::Create("OpenGiftboxUIHandler", parent, engine::RectDef::Stretch());
     root->sceneObject()->AddComponent<engine::FadeGroup>();
     root->sceneObject()->AddComponent<Tolvarin::Runtime::UI::ChildPopup>();
     auto* box = root->sceneObject()->AddComponent<OpenGiftboxUIHandler>();
@@ -70,7 +68,8 @@ inline OpenGiftboxUIHandler* MakeGiftbox(engine::Transform* parent, ReceiveHintF
                   engine::TimelineClip{
                       .name = "Unbox",
                       .length = kUnboxSeconds,
-                      .events = {{kUnboxSeconds, Tolvarin::Runtime::UI::Tutorial::GiftboxAnimListener::kUnboxEvent}}}},
+                      .events = {{kUnboxSeconds,
+                                  Tolvarin::Runtime::UI::Tutorial::GiftboxAnimListener::kUnboxEvent}}}},
         .defaultClip = "Idle"});
     timeline->AddState("State", 0, "Idle");
     timeline->AddState("State", 1, "Unbox");
@@ -83,14 +82,13 @@ inline OpenGiftboxUIHandler* MakeGiftbox(engine::Transform* parent, ReceiveHintF
     box->openGiftboxBtn = ButtonOn("Open", root);
     box->endBtn = ButtonOn("End", root, false);
     engine::SceneObject* fx = Part("RewardFx", root, false);
-    box->rewardFx = fx->AddComponent<engine::UIParticles>(
-        engine::UIParticlesDef{.duration = 0.1f, .burst = 4, .lifetimeMin = 0.2f, .lifetimeMax = 0.2f, .seed = 1});
+    box->rewardFx = fx->AddComponent<engine::UIParticles>(engine::UIParticlesDef{
+        .duration = 0.1f, .burst = 4, .lifetimeMin = 0.2f, .lifetimeMax = 0.2f, .seed = 1});
     box->hands.push_back(Part("Hand", root));
     box->receiveHintFX = flyer;
     root->sceneObject()->SetActive(false);
     return box;
 }
-
 
 class HintTestWorld : public MainSceneTestWorld {
   protected:
@@ -107,7 +105,8 @@ class HintTestWorld : public MainSceneTestWorld {
         engine::ConstructionScope scope;
         auto* root = engine::RectTransform::Create("ReceiveHintFX", scene.canvasRect);
         auto* fx = root->sceneObject()->AddComponent<ReceiveHintFX>();
-        fx->canvasGroup = root->sceneObject()->AddComponent<engine::FadeGroup>(engine::FadeGroupDef{.alpha = 0});
+        fx->canvasGroup =
+            root->sceneObject()->AddComponent<engine::FadeGroup>(engine::FadeGroupDef{.alpha = 0});
         fx->content = Label("Content", root);
         fx->hintIcon = Part("HintIcon", root);
         fx->startPos = Part("Start", scene.canvasRect)->transform();
@@ -119,7 +118,8 @@ class HintTestWorld : public MainSceneTestWorld {
     // Under the board's UI root, hidden, counted as a modal popup.
     HintUIHandler* BuildHintPopup() {
         engine::ConstructionScope scope;
-        auto* root = engine::RectTransform::Create("HintUIHandler", scene.canvasRect, engine::RectDef::Stretch());
+        auto* root =
+            engine::RectTransform::Create("HintUIHandler", scene.canvasRect, engine::RectDef::Stretch());
         root->sceneObject()->AddComponent<engine::FadeGroup>();
         root->sceneObject()->AddComponent<Tolvarin::Runtime::UI::ChildPopup>();
         auto* popup = root->sceneObject()->AddComponent<HintUIHandler>();

@@ -154,7 +154,8 @@ TEST_P(TimerViewTable, ThePopupAndTheButtonShowTheTimerOrTheFreeHints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TimerViewTable,
-                         ::testing::Values(TimerCase{300, true, "05 : 00", false}, TimerCase{1, true, "00 : 01", false},
+                         ::testing::Values(TimerCase{300, true, "05 : 00", false},
+                                           TimerCase{1, true, "00 : 01", false},
                                            TimerCase{0, false, "00 : 00", true}));
 
 TEST_F(HintPopupTest, TheButtonOpensThePopupWhichHoldsTheBoard) {

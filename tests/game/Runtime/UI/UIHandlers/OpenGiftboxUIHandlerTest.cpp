@@ -51,7 +51,9 @@ class GiftboxTest : public HintTestWorld {
     }
     void Click(const engine::Ref<engine::Button>& button) { button->onClick.Invoke(); }
     bool IsOpen() const { return giftbox->sceneObject()->activeSelf(); }
-    static bool Shown(const engine::Ref<engine::Button>& button) { return button->sceneObject()->activeSelf(); }
+    static bool Shown(const engine::Ref<engine::Button>& button) {
+        return button->sceneObject()->activeSelf();
+    }
     int State() const { return giftbox->giftbox->GetInteger("State"); }
 };
 
@@ -132,7 +134,8 @@ TEST(GiftboxRuns, TheFunnelStepAndTheAttributionEventGoOutOncePerInstall) {
     for (int run = 0; run < 2; ++run) {
         engine::Engine world;
         RecordingAnalytics analytics;
-        ServiceContainer::Global().Register<Tolvarin::Core::Interfaces::ISoundHandler>(std::make_shared<Sound>());
+        ServiceContainer::Global().Register<Tolvarin::Core::Interfaces::ISoundHandler>(
+            std::make_shared<Sound>());
         auto* processor =
             engine::SceneObject::Create("AsyncProcessor")->AddComponent<Tolvarin::Runtime::AsyncProcessor>();
         ServiceContainer::Global().Register<HintManager>(std::make_shared<HintManager>(processor));
