@@ -179,12 +179,13 @@ TEST_P(DelayFloor, RemoteDelaysAreAtLeastOneSecond) {
     EXPECT_LE(queue->commands.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DelayFloor,
-                         ::testing::Values(FloorCase{"Zero", 0, true}, FloorCase{"Negative", -30, true},
-                                           FloorCase{"BelowOne", 0.2f, true},
-                                           FloorCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), false},
-                                           FloorCase{"Endless", std::numeric_limits<float>::infinity(), false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DelayFloor,
+    ::testing::Values(FloorCase{"Zero", 0, true}, FloorCase{"Negative", -30, true},
+                      FloorCase{"BelowOne", 0.2f, true},
+                      FloorCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), false},
+                      FloorCase{"Endless", std::numeric_limits<float>::infinity(), false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The popup on the real queue: the countdown, then the interstitial.
 class TeaBreakPopupTest : public TeaBreakTest {
@@ -206,8 +207,9 @@ class TeaBreakPopupTest : public TeaBreakTest {
         rt->sceneObject()->AddComponent<engine::FadeGroup>();
         rt->sceneObject()->AddComponent<ChildPopup>();
         teaBreak = rt->sceneObject()->AddComponent<TeaBreakUIHandler>();
-        teaBreak->cooldownFill = hinttest::Part("Fill", rt)->AddComponent<engine::Image>(
-            engine::ImageDef{.type = engine::ImageType::Filled});
+        teaBreak->cooldownFill =
+            hinttest::Part("Fill", rt)
+                ->AddComponent<engine::Image>(engine::ImageDef{.type = engine::ImageType::Filled});
         teaBreak->openGiftboxUIHandler = giftbox;
         rt->sceneObject()->SetActive(false);
     }
