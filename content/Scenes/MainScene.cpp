@@ -206,6 +206,7 @@ void BuildMainScene() {
     auto* preview = RectTransform::Create("MergeResultFX", canvas, RectDef::Stretch());
     auto* fx = preview->sceneObject()->AddComponent<MergeResultFX>();
     fx->fxPref = PreviewIconTemplate();
+    RectTransform* tutorialGuides = BuildTutorialGuides(canvas);
     auto* info = BuildInfoPopup(canvas);
     auto* reveal = BuildRevealPopup(canvas);
     auto* hint = BuildHintPopup(canvas);
@@ -223,8 +224,8 @@ void BuildMainScene() {
     controller->unlockedElementUIHandler = reveal;
     controller->elementInforUIHandler = info;
     root->AddComponent<Tolvarin::Runtime::UI::AdsBreak::AdsBreakController>()->teaBreakUIHandler = teaBreak;
-    controller->tutorialWindow =
-        BuildTutorial(canvas, {tutorialDim, board, list, reveal, giftbox, hint, hintButton->transform()});
+    controller->tutorialWindow = BuildTutorial(
+        canvas, {tutorialDim, tutorialGuides, board, list, reveal, giftbox, hint, hintButton->transform()});
     BuildClearButton(board, controller);
     board->Find("EmptyHint")->sceneObject()->AddComponent<BoardEmptyHint>()->board = controller;
 

@@ -76,12 +76,50 @@ SceneObject* BuildTutorialDim(Transform* canvas) {
     return dim->sceneObject();
 }
 
+RectTransform* BuildTutorialGuides(Transform* canvas) {
+    RegisterUISprites();
+    RegisterMainSceneSprites();
+    ConstructionScope scope;
+    auto* root = RectTransform::Create("TutorialGuides", canvas, RectDef::Stretch());
+
+    // The instruction, at the top of the board (which stays bright under the dim).
+    auto* instruction = UnderHeader("Instruction", root, kInstructionSize);
+    Text* text = instruction->sceneObject()->AddComponent<Text>(TextDef{.fontSize = kInstructionTextSize,
+                                                                        .alignment = TextAnchor::MiddleCenter,
+                                                                        .richText = false,
+                                                                        .raycastTarget = false});
+    text->SetBestFit(true, kInstructionMinSize, kInstructionTextSize);
+    ThemeText(text, kPrimaryTextRole);
+    instruction->sceneObject()->SetActive(false);
+
+    // The merge bar in the same place: its title over a track that fills by fifths.
+    auto* bar = UnderHeader("MergeProcess", root, {kInstructionSize.x, kInstructionSize.y + 40});
+    Picture(bar, {.sprite = "UI/Rounded", .type = ImageType::Sliced}, kPanelRole);
+    Label("Title", bar, {0, 34}, {kInstructionSize.x - 60, 56},
+          {.text = kMergeBarTitle, .fontSize = 44, .alignment = TextAnchor::MiddleCenter}, kPrimaryTextRole,
+          36);
+    auto* track = Box("Track", bar, {0, -36}, kMergeBarSize);
+    Picture(track, {}, kBackgroundRole);
+    Picture(Box("Fill", track, {}, kMergeBarSize), {.type = ImageType::Filled, .fillAmount = 0}, kAccentRole);
+    bar->sceneObject()->SetActive(false);
+
+    Hand("DragHand", root);
+    return root;
+}
+
 TutorialWindow* BuildTutorial(Transform* canvas, const TutorialLinks& links) {
     RegisterUISprites();
     RegisterMainSceneSprites();
     ConstructionScope scope;
     auto* root = RectTransform::Create("TutorialWindow", canvas, RectDef::Stretch());
     auto* tutorial = root->sceneObject()->AddComponent<TutorialWindow>();
+    if (Transform* guides = links.guides) {
+        tutorial->description = guides->Find("Instruction")->sceneObject()->GetComponent<Text>();
+        tutorial->mergeProcess = guides->Find("MergeProcess")->sceneObject();
+        tutorial->mergeProcessFill =
+            guides->Find("MergeProcess/Track/Fill")->sceneObject()->GetComponent<Image>();
+        tutorial->dragHand = guides->Find("DragHand")->sceneObject();
+    }
     tutorial->dimed = links.dim;
     tutorial->unlockedElementHandle = links.list;
     tutorial->unlockedElementUIHandler = links.reveal;
@@ -93,32 +131,6 @@ TutorialWindow* BuildTutorial(Transform* canvas, const TutorialLinks& links) {
         tutorial->end1 = Box("TutorialSlot1", links.board, {-kTutorialSlot.x, kTutorialSlot.y}, {0, 0});
         tutorial->end2 = Box("TutorialSlot2", links.board, kTutorialSlot, {0, 0});
     }
-
-    // The instruction, at the top of the board (which stays bright under the dim).
-    auto* instruction = UnderHeader("Instruction", root, kInstructionSize);
-    Text* text = instruction->sceneObject()->AddComponent<Text>(TextDef{.fontSize = kInstructionTextSize,
-                                                                        .alignment = TextAnchor::MiddleCenter,
-                                                                        .richText = false,
-                                                                        .raycastTarget = false});
-    text->SetBestFit(true, kInstructionMinSize, kInstructionTextSize);
-    ThemeText(text, kPrimaryTextRole);
-    instruction->sceneObject()->SetActive(false);
-    tutorial->description = text;
-
-    // The merge bar in the same place: its title over a track that fills by fifths.
-    auto* bar = UnderHeader("MergeProcess", root, {kInstructionSize.x, kInstructionSize.y + 40});
-    Picture(bar, {.sprite = "UI/Rounded", .type = ImageType::Sliced}, kPanelRole);
-    Label("Title", bar, {0, 34}, {kInstructionSize.x - 60, 56},
-          {.text = kMergeBarTitle, .fontSize = 44, .alignment = TextAnchor::MiddleCenter}, kPrimaryTextRole,
-          36);
-    auto* track = Box("Track", bar, {0, -36}, kMergeBarSize);
-    Picture(track, {}, kBackgroundRole);
-    tutorial->mergeProcessFill = Picture(Box("Fill", track, {}, kMergeBarSize),
-                                         {.type = ImageType::Filled, .fillAmount = 0}, kAccentRole);
-    bar->sceneObject()->SetActive(false);
-    tutorial->mergeProcess = bar->sceneObject();
-
-    tutorial->dragHand = Hand("DragHand", root);
 
     // The highlight: a dim over everything with one opening; presses pass only through it.
     auto* overlay = RectTransform::Create("Unmask", root, RectDef::Stretch());

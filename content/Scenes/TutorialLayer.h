@@ -1,7 +1,8 @@
 #pragma once
-// The first-launch tutorial's layer over the main scene: the dim behind the board and tray, the
-// instruction pill under the header, the merge bar, the drag and tap hands, the two slots on the
-// board and the highlight overlay (above every popup, so it can frame the hint popup's use button).
+// The first-launch tutorial's layers over the main scene: the dim behind the board and tray; the
+// guides over the board and under the popups (the instruction under the header, the merge bar in
+// its place, the drag hand); the two slots on the board; and, above every popup, the highlight
+// overlay with the tap hand, so it can frame the hint popup's use button.
 
 namespace engine {
 class SceneObject;
@@ -26,8 +27,12 @@ namespace content {
 // and the header while the board and the tray stay bright.
 engine::SceneObject* BuildTutorialDim(engine::Transform* canvas);
 
+// "TutorialGuides", under `canvas`: built after the board and before the popups.
+engine::RectTransform* BuildTutorialGuides(engine::Transform* canvas);
+
 struct TutorialLinks {
     engine::SceneObject* dim = nullptr;
+    engine::RectTransform* guides = nullptr;
     engine::RectTransform* board = nullptr;  // the slots are its children
     Tolvarin::Runtime::UI::UnlockedElementList::UnlockedElementHandle* list = nullptr;
     Tolvarin::Runtime::UI::UIHandlers::UnlockedElementUIHandler* reveal = nullptr;

@@ -42,18 +42,21 @@ class TutorialTest : public HintTestWorld {
     // The tutorial as the main scene links it; its start runs over the next frames.
     void Start() {
         engine::ConstructionScope scope;
-        engine::Transform* root = engine::RectTransform::Create("Tutorial", scene.canvasRect, engine::RectDef::Stretch());
+        engine::Transform* root =
+            engine::RectTransform::Create("Tutorial", scene.canvasRect, engine::RectDef::Stretch());
         tutorial = root->sceneObject()->AddComponent<TutorialWindow>();
         tutorial->dimed = Part("Dim", root, false);
         tutorial->dragHand = Part("DragHand", root, false);
         tutorial->tapHand = Part("TapHand", root, false);
         auto slot = [&](const char* name, engine::Vec2 world) {
-            return engine::RectTransform::Create(name, root, engine::RectDef{.anchoredPosition = world * kPixelsPerUnit});
+            return engine::RectTransform::Create(name, root,
+                                                 engine::RectDef{.anchoredPosition = world * kPixelsPerUnit});
         };
         tutorial->end1 = slot("End1", kEnd1);
         tutorial->end2 = slot("End2", kEnd2);
         tutorial->mergeProcess = Part("Bar", root, false);
-        tutorial->mergeProcessFill = Part("Fill", tutorial->mergeProcess->transform())->AddComponent<engine::Image>();
+        tutorial->mergeProcessFill =
+            Part("Fill", tutorial->mergeProcess->transform())->AddComponent<engine::Image>();
         tutorial->description = Label("Instruction", root);
         tutorial->description->sceneObject()->SetActive(false);
         tutorial->hintBtn = slot("HintButton", {2, 7});
@@ -63,7 +66,8 @@ class TutorialTest : public HintTestWorld {
         tutorial->openGiftboxUIHandler = giftbox;
         tutorial->hintUIHandler = hintPopup;
         engine::SceneObject* overlay = Part("Unmask", root, false);
-        auto* hole = engine::RectTransform::Create("Hole", overlay->transform(), engine::RectDef{.sizeDelta = {0, 0}});
+        auto* hole =
+            engine::RectTransform::Create("Hole", overlay->transform(), engine::RectDef{.sizeDelta = {0, 0}});
         overlay->AddComponent<engine::HoleOverlay>(engine::HoleOverlayDef{.hole = hole});
         unmask = overlay->AddComponent<UnmaskController>();
         unmask->hole = hole;
@@ -171,7 +175,8 @@ TEST_F(TutorialTest, AFreshInstallWalksEveryStepInOrderWithEachFunnelEventOnce) 
     EXPECT_EQ(hints->HintCount(), 2);
     Frames(2);
     EXPECT_TRUE(Active(tutorial->tapHand));
-    EXPECT_EQ(tutorial->tapHand->transform()->position(), tutorial->hintBtn->position() + TutorialWindow::kTapHandOffset);
+    EXPECT_EQ(tutorial->tapHand->transform()->position(),
+              tutorial->hintBtn->position() + TutorialWindow::kTapHandOffset);
     EXPECT_TRUE(HoleIs(tutorial->hintBtn->position(), TutorialWindow::kHintButtonHole));
 
     hintPopup->TurnOn();
