@@ -72,7 +72,8 @@ inline constexpr engine::Vec2 kMergeBarSize{700, 56};
 inline constexpr float kHandSize = 160;
 inline constexpr engine::Color kTutorialDim = engine::Color::Hex(0x000000, 0.35f);
 inline constexpr engine::Color kHighlightDim = engine::Color::Hex(0x0d0709, 0.72f);
-// The two slots the tutorial's starting elements land on, from the board's centre.
-inline constexpr engine::Vec2 kTutorialSlot{240, 160};
+// The two slots the tutorial's starting elements land on, from the board's centre: clear of the
+// instruction and the merge bar even on the short board of a 3:4 screen.
+inline constexpr engine::Vec2 kTutorialSlot{240, -40};
 
 }  // namespace content::HintStyle
