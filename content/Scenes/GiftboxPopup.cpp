@@ -156,16 +156,7 @@ OpenGiftboxUIHandler* BuildGiftboxPopup(Transform* parent) {
     auto* hand =
         Box("Hand", root, {kGiftButtonSize.x / 2 - 20, kGiftButtonY - 90}, {kGiftHandSize, kGiftHandSize});
     Picture(hand, {.sprite = "UI/Hand", .preserveAspect = true}, kAccentRole);
-    const Vec2 handAt = hand->anchoredPosition();
-    hand->sceneObject()->AddComponent<Timeline>(
-        TimelineDef{.clips = {TimelineClip{.name = "Bob",
-                                           .length = 0.9f,
-                                           .loop = true,
-                                           .tracks = {[hand, handAt](float t) {
-                                               float lift = 22 * std::sin(t / 0.9f * 2 * kPi);
-                                               hand->SetAnchoredPosition({handAt.x, handAt.y + lift});
-                                           }}}},
-                    .defaultClip = "Bob"});
+    Bob(hand, 22, 0.9f);
     popup->hands.push_back(hand->sceneObject());
 
     MarkModalPopup(root->sceneObject());

@@ -1,11 +1,13 @@
 #include "content/Scenes/PopupParts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "content/Scenes/MainSceneStyle.h"
 #include "content/Templates/ThemedColor.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/Timeline.h"
 #include "engine/ui/canvas/FadeGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
@@ -49,6 +51,18 @@ Button* PillButton(const char* name, Transform* parent, Vec2 centre, Vec2 size, 
     Label("Label", rt, {}, {size.x - 40, size.y - 24},
           TextDef{.text = text, .fontSize = 48, .alignment = TextAnchor::MiddleCenter}, textRole, 36);
     return button;
+}
+
+void Bob(RectTransform* rt, float lift, float period) {
+    const Vec2 at = rt->anchoredPosition();
+    rt->sceneObject()->AddComponent<Timeline>(TimelineDef{
+        .clips = {TimelineClip{
+            .name = "Bob", .length = period, .loop = true, .tracks = {[rt, at, lift, period](float t) {
+                                                               float up =
+                                                                   lift * std::sin(t / period * 2 * kPi);
+                                                               rt->SetAnchoredPosition({at.x, at.y + up});
+                                                           }}}},
+        .defaultClip = "Bob"});
 }
 
 RectTransform* ModalRoot(const char* name, Transform* parent) {

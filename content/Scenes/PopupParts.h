@@ -30,6 +30,9 @@ engine::Image* Picture(engine::RectTransform* rt, engine::ImageDef def, const ch
 // A rounded pill of the theme table `role` with a centred label of `textRole`, a button on it.
 engine::Button* PillButton(const char* name, engine::Transform* parent, engine::Vec2 centre,
                            engine::Vec2 size, const char* text, const char* role, const char* textRole);
+// A pointing hand's bob: `rt` rises `lift` units above where it stands and back, every `period`
+// seconds, while its object is on.
+void Bob(engine::RectTransform* rt, float lift, float period);
 // The root of a modal popup filling `parent`, with a fade group and a full-screen dim that takes the
 // pointer (so nothing behind the popup is reached).
 engine::RectTransform* ModalRoot(const char* name, engine::Transform* parent);
