@@ -52,6 +52,14 @@ void HintUIHandler::OnEnable() {
 void HintUIHandler::OnDisable() {
     countListener.Reset();
     timeListener.Reset();
+    // Switched off without a TurnOff (an ancestor, the scene going): the request still goes back.
+    GiveMrecBack();
+}
+
+void HintUIHandler::GiveMrecBack() {
+    if (!mrecRequested) return;
+    if (AdManager* ads = AdManager::Instance()) ads->UndoMrecState();
+    mrecRequested = false;
 }
 
 void HintUIHandler::UpdateVisualHintButton(int count) {
@@ -76,10 +84,7 @@ engine::Routine HintUIHandler::OnTurnOn() {
 
 void HintUIHandler::TurnOff() {
     if (PopupScale* scale = popupScale.Get()) scale->ScaleIn();
-    if (mrecRequested) {
-        if (AdManager* ads = AdManager::Instance()) ads->UndoMrecState();
-        mrecRequested = false;
-    }
+    GiveMrecBack();
     UIHandler::TurnOff();
 }
 

@@ -71,6 +71,7 @@ class HintUIHandler : public UIHandler {
 
   private:
     void PlayClick() const;
+    void GiveMrecBack();
 
     engine::Ref<MainSceneUIController> mainSceneUIController;
     Core::Interfaces::ISoundHandler* soundHandler = nullptr;  // run-long global services

@@ -12,10 +12,9 @@ namespace Tolvarin::Runtime::UI::UIHandlers {
 using VeskoSDK::Ads::Runtime::AdManager;
 
 engine::Routine TeaBreakUIHandler::OnTurnOn() {
-    engine::Image* fill = cooldownFill.Get();
-    if (fill) fill->SetFillAmount(1);
+    if (engine::Image* fill = cooldownFill.Get()) fill->SetFillAmount(1);
     co_await Brasko::GameUtilities::GetWait(fadeInDur);
-    if (fill) {
+    if (engine::Image* fill = cooldownFill.Get()) {
         engine::Tween countdown =
             engine::Tweens::FillAmount(fill, 0, cooldownTime).SetEase(engine::Ease::Linear);
         co_await countdown;

@@ -20,7 +20,8 @@ using hinttest::HintUIHandler;
 class HintRewardTest : public AdvertLayerTest {
   protected:
     void SetUp() override {
-        data.Write("ads_simulation.json", R"({"mode": "window", "mediation": {"rewarded": {"duration_s": 2}}})");
+        data.Write("ads_simulation.json",
+                   R"({"mode": "window", "mediation": {"rewarded": {"duration_s": 2}}})");
         ServiceContainer::Global().Register<Tolvarin::Core::Interfaces::ISoundHandler>(
             std::make_shared<boardtest::Sound>());
         auto* processor =

@@ -82,6 +82,9 @@ TEST_F(HintPopupTest, EachOpeningPairsWithOneUndoHoweverItCloses) {
     hintPopup->UseBtnClick();
     Seconds(0.5f);
     EXPECT_EQ(MrecRequests(), 1u) << "only the popup's own request was undone";
+    Open();
+    scene.canvasRect->sceneObject()->SetActive(false);  // switched off with the whole UI, no TurnOff
+    EXPECT_EQ(MrecRequests(), 1u);
 }
 
 TEST_F(HintPopupTest, TheFreeHintsAddTwoAndFlyFromTheOwnedLine) {
