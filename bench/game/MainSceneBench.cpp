@@ -1,6 +1,7 @@
 // The main scene's hot paths on the shipped content, without rendering: one frame with 300 pieces on
-// the board (idle, and with a piece dragged over them), and one drop that merges into something new,
-// cold and warm, each against a bare atomic write of the save's size.
+// the board (idle, with the first launch's tutorial running, and with a piece dragged over them), and
+// one drop that merges into something new, cold and warm, each against a bare atomic write of the
+// save's size.
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -29,6 +30,7 @@
 #include "game/Scripts/Runtime/UI/Board/ElementEntity.h"
 #include "game/Scripts/Runtime/UI/Board/MainSceneUIController.h"
 #include "game/Scripts/Runtime/UI/Commands/CommandHandler.h"
+#include "game/Scripts/Runtime/UI/Tutorial/TutorialWindow.h"
 #include "game/Scripts/Runtime/UI/UIHandlers/UnlockedElementUIHandler.h"
 
 namespace {
@@ -39,14 +41,18 @@ using Tolvarin::Runtime::UI::MainSceneUIController;
 
 constexpr float kFrame = 1.0f / 60;
 
-// The main scene on a fresh data folder of its own.
+// The main scene on a data folder of its own: a first launch, whose tutorial takes the board, or a
+// player who has found one element more than the starters.
 class MainSceneWorld {
   public:
-    MainSceneWorld() {
+    explicit MainSceneWorld(bool firstLaunch = false) {
         folder_ = std::filesystem::temp_directory_path() / ("main-scene-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         engine::Application::SetPersistentDataPath(folder_.string());
+        if (!firstLaunch)
+            engine::SaveStore((folder_ / "save.json").string())
+                .Save(ElementsSO::UnlockedIdSaveKey, std::vector<int>{1, 2, 3, 4, 14, 364});
         engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
         content::AddResourceRoots();
         content::RegisterScenes(world);
@@ -80,13 +86,29 @@ void FillBoard(MainSceneWorld& w) {
     w.Frames(30);
 }
 
-void BM_MainSceneFrameWith300Pieces(benchmark::State& state) {
-    MainSceneWorld w;
+int TutorialStep(const MainSceneWorld& w) {
+    const auto* tutorial = w.board->tutorialWindow.Get();
+    return tutorial ? static_cast<int>(tutorial->CurrentStep()) : -1;
+}
+
+void FrameWith300Pieces(benchmark::State& state, bool firstLaunch) {
+    MainSceneWorld w(firstLaunch);
     FillBoard(w);
     for (auto _ : state) w.world.Step(kFrame);
     state.counters["pieces"] = static_cast<double>(w.board->Pieces().OnBoard().size());
+    state.counters["tutorial_step"] = TutorialStep(w);
+}
+
+void BM_MainSceneFrameWith300Pieces(benchmark::State& state) {
+    FrameWith300Pieces(state, false);
 }
 BENCHMARK(BM_MainSceneFrameWith300Pieces)->Unit(benchmark::kMicrosecond);
+
+// The same frame on a first launch: the tutorial's first step, its drag hand looping.
+void BM_MainSceneFrameWith300PiecesInTutorial(benchmark::State& state) {
+    FrameWith300Pieces(state, true);
+}
+BENCHMARK(BM_MainSceneFrameWith300PiecesInTutorial)->Unit(benchmark::kMicrosecond);
 
 void BM_MainSceneFrameDraggingOver300Pieces(benchmark::State& state) {
     MainSceneWorld w;

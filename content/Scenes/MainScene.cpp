@@ -4,12 +4,16 @@
 #include "content/Scenes/BoardEmptyHint.h"
 #include "content/Scenes/BoardKeepInside.h"
 #include "content/Scenes/DiscoveredCounter.h"
+#include "content/Scenes/GiftboxPopup.h"
+#include "content/Scenes/HintPopup.h"
 #include "content/Scenes/InfoPopup.h"
 #include "content/Scenes/MainSceneSprites.h"
 #include "content/Scenes/MainSceneStyle.h"
 #include "content/Scenes/NoInternetPanel.h"
 #include "content/Scenes/RevealPopup.h"
 #include "content/Scenes/StickerScreens.h"
+#include "content/Scenes/TeaBreakPopup.h"
+#include "content/Scenes/TutorialLayer.h"
 #include "content/Sdk/AdvertLayerBuilder.h"
 #include "content/Services/GlobalServicesStarter.h"
 #include "content/Templates/BoardStyle.h"
@@ -28,15 +32,22 @@
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/Scripts/Runtime/PlayTimeHandler.h"
+#include "game/Scripts/Runtime/UI/AdsBreak/AdsBreakController.h"
 #include "game/Scripts/Runtime/UI/AvoidElement/AvoidArea.h"
 #include "game/Scripts/Runtime/UI/AvoidElement/AvoidAreaHandler.h"
 #include "game/Scripts/Runtime/UI/Board/GameScroll.h"
 #include "game/Scripts/Runtime/UI/Board/MainSceneUIController.h"
 #include "game/Scripts/Runtime/UI/Board/MergeResultFX.h"
 #include "game/Scripts/Runtime/UI/Board/TargetBubble.h"
+#include "game/Scripts/Runtime/UI/Buttons/HintButton.h"
 #include "game/Scripts/Runtime/UI/Commands/CommandHandler.h"
+#include "game/Scripts/Runtime/UI/Effects/ReceiveHintFX.h"
 #include "game/Scripts/Runtime/UI/Popups/ChildPopupHandler.h"
+#include "game/Scripts/Runtime/UI/Tutorial/TutorialWindow.h"
 #include "game/Scripts/Runtime/UI/UIHandlers/ElementInforUIHandler.h"
+#include "game/Scripts/Runtime/UI/UIHandlers/HintUIHandler.h"
+#include "game/Scripts/Runtime/UI/UIHandlers/OpenGiftboxUIHandler.h"
+#include "game/Scripts/Runtime/UI/UIHandlers/TeaBreakUIHandler.h"
 #include "game/Scripts/Runtime/UI/UIHandlers/UnlockedElementUIHandler.h"
 #include "game/Scripts/Runtime/UI/UnlockedElementList/UnlockedElementHandle.h"
 #include "game/Scripts/Utils/Brasko/ScaleScreenController.h"
@@ -189,6 +200,7 @@ void BuildMainScene() {
                kBackgroundRole);
 
     BuildHeader(canvas);
+    SceneObject* tutorialDim = BuildTutorialDim(canvas);
     auto* list = BuildTray(canvas);
     // The board after the tray, so a card pulled out of the list is drawn above it.
     RectTransform* board = BuildBoard(canvas);
@@ -198,8 +210,14 @@ void BuildMainScene() {
     auto* fx = preview->sceneObject()->AddComponent<MergeResultFX>();
     fx->fxPref = PreviewIconTemplate();
     const StickerScreens stickers = BuildStickerScreens(canvas);
+    RectTransform* tutorialGuides = BuildTutorialGuides(canvas);
     auto* info = BuildInfoPopup(canvas);
     auto* reveal = BuildRevealPopup(canvas);
+    auto* hint = BuildHintPopup(canvas);
+    auto* giftbox = BuildGiftboxPopup(canvas);
+    auto* teaBreak = BuildTeaBreakPopup(canvas, giftbox);
+    auto* hintButton = BuildHintButton(canvas->Find("Header/HudButtons"), hint);
+    giftbox->receiveHintFX = BuildHintFlyer(canvas, hintButton, hint);
 
     auto* controller = root->AddComponent<MainSceneUIController>();
     controller->mergeArea = board;
@@ -210,6 +228,9 @@ void BuildMainScene() {
     controller->unlockedElementUIHandler = reveal;
     controller->elementInforUIHandler = info;
     ConnectStickerScreens(stickers, info, controller);
+    root->AddComponent<Tolvarin::Runtime::UI::AdsBreak::AdsBreakController>()->teaBreakUIHandler = teaBreak;
+    controller->tutorialWindow = BuildTutorial(
+        canvas, {tutorialDim, tutorialGuides, board, list, reveal, giftbox, hint, hintButton->transform()});
     BuildClearButton(board, controller);
     board->Find("EmptyHint")->sceneObject()->AddComponent<BoardEmptyHint>()->board = controller;
     BuildNoInternetPanel(canvas);

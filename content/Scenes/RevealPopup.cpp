@@ -6,6 +6,7 @@
 #include "content/Scenes/FadeAsParentGrows.h"
 #include "content/Scenes/MainSceneSprites.h"
 #include "content/Scenes/MainSceneStyle.h"
+#include "content/Scenes/PopupParts.h"
 #include "content/Templates/BoardStyle.h"
 #include "content/Templates/ModalPopups.h"
 #include "content/Templates/ThemedColor.h"
@@ -194,15 +195,7 @@ UnlockedElementUIHandler* BuildRevealPopup(Transform* parent) {
     ThemeImage(Picture(hand, {.sprite = "UI/Hand", .preserveAspect = true}), kAccentRole);
     hand->sceneObject()->AddComponent<FadeGroup>();
     hand->sceneObject()->AddComponent<FadeAsParentGrows>();
-    hand->sceneObject()->AddComponent<Timeline>(
-        TimelineDef{.clips = {TimelineClip{.name = "Bob",
-                                           .length = 0.9f,
-                                           .loop = true,
-                                           .tracks = {[hand, handAt](float t) {
-                                               float lift = 26 * std::sin(t / 0.9f * 2 * kPi);
-                                               hand->SetAnchoredPosition({handAt.x, handAt.y + lift});
-                                           }}}},
-                    .defaultClip = "Bob"});
+    PopupParts::Bob(hand, 26, 0.9f);
     hand->sceneObject()->SetActive(false);
 
     // The show: rays and card pop in, then the texts; the events at their moments.

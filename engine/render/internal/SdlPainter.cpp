@@ -323,7 +323,11 @@ void SdlPainter::DrawMesh(const UIMesh& mesh, const Texture* texture, const Draw
     for (const UIVertex& u : mesh.vertices) {
         Color c = u.color;
         c.a *= state.alpha;
-        v.push_back(Vertex(state.localToPixels.Apply(u.position), c, u.uv.x, u.uv.y));
+        Vec2 p = state.localToPixels.Apply(u.position);
+        // Untextured triangles on whole pixels: the software rasteriser leaves no seam between two
+        // triangles that share an edge, which blending would show as a line across a flat fill.
+        if (!texture) p = {std::round(p.x), std::round(p.y)};
+        v.push_back(Vertex(p, c, u.uv.x, u.uv.y));
     }
     Triangles(tex.texture, v.data(), static_cast<int>(v.size()), mesh.indices.data(),
               static_cast<int>(mesh.indices.size()));

@@ -320,6 +320,8 @@ TEST(MainSceneSound, TheFirstMergeSessionNeverClips) {
             "drag-to " +
             card +
             "[1] 156 704 0.5\n"
+            // The first launch's tutorial put both on its slots: Fire onto Water.
+            "drag MainScene/Canvas/Board/ElementEntity[1] MainScene/Canvas/Board/ElementEntity[0] 0.5\n"
             "expect-text MainScene/Canvas/UnlockedElementUIHandler/Body/Sheet/Texts/Name "
             "Steam\n"
             "wait 3\n"

@@ -16,7 +16,9 @@
 #include "engine/play/PlayHooks.h"
 #include "engine/play/PlayScript.h"
 #include "engine/render/Texture.h"
+#include "engine/store/SaveStore.h"
 #include "engine/ui/canvas/Text.h"
+#include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
 #include "game/Scripts/Runtime/UI/Board/ElementEntity.h"
 #include "game/Scripts/Runtime/UI/Board/GameScroll.h"
 #include "game/Scripts/Runtime/UI/Board/MainSceneUIController.h"
@@ -29,9 +31,15 @@ using Tolvarin::Runtime::UI::MainSceneUIController;
 
 namespace {
 
-// A fresh install's data folder, in place before the engine (whose world opens the save there).
+// An install that has found one element beyond the starters, so the first-launch tutorial does not
+// take the board: its data folder is in place before the engine (whose world opens the save there).
 struct FreshInstall {
-    FreshInstall() { Resources::ClearCache(); }
+    FreshInstall() {
+        Resources::ClearCache();
+        SaveStore((data.path() / "save.json").string())
+            .Save(Tolvarin::Runtime::DataAssets::ElementsSO::UnlockedIdSaveKey,
+                  std::vector<int>{1, 2, 3, 4, 14, 364});
+    }
     TempDataFolder data;
 };
 

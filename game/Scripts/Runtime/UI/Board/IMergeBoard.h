@@ -1,7 +1,7 @@
 #pragma once
 // What BoardMerge needs of the board it merges on: the pieces, the board rectangle, the popup queue,
-// the avoid areas, the popups and tutorial not built yet (BoardNeighbours), and the views a merge
-// shows: the preview of known results, the reveal of a new element and the final-element popup.
+// the avoid areas, the popup not built yet (BoardNeighbours), and the views a merge shows: the
+// preview of known results, the reveal of a new element and the final-element popup.
 // MainSceneUIController is the board of the game; a test may build one of these parts alone.
 
 #include <vector>

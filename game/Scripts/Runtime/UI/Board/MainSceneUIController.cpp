@@ -15,7 +15,10 @@
 #include "game/Scripts/Runtime/UI/Board/ElementEntity.h"
 #include "game/Scripts/Runtime/UI/Board/GameScroll.h"
 #include "game/Scripts/Runtime/UI/Board/TargetBubble.h"
+#include "game/Scripts/Runtime/UI/Commands/CommandOrder.h"
 #include "game/Scripts/Runtime/UI/Popups/ChildPopupHandler.h"
+#include "game/Scripts/Runtime/UI/Tutorial/InscreaseMergeCountCommand.h"
+#include "game/Scripts/Runtime/UI/Tutorial/TutorialWindow.h"
 #include "game/Scripts/Runtime/UI/UIHandlers/ElementInforUIHandler.h"
 #include "game/Scripts/Utils/Brasko/GameUtilities.h"
 #include "game/Scripts/Utils/ServiceContainer/ServiceContainer.h"
@@ -26,6 +29,7 @@ namespace Tolvarin::Runtime::UI {
 using Core::Interfaces::ICommandHandler;
 using DataAssets::ElementsSO;
 using engine::Input;
+using Tutorial::TutorialWindow;
 
 namespace {
 
@@ -153,19 +157,30 @@ void MainSceneUIController::Update() {
     }
 }
 
+int MainSceneUIController::TutorialStep() const {
+    const TutorialWindow* tutorial = tutorialWindow.Get();
+    return tutorial ? static_cast<int>(tutorial->CurrentStep()) : 0;
+}
+
+engine::Vec3 MainSceneUIController::TutorialSlot(bool second) const {
+    const TutorialWindow* tutorial = tutorialWindow.Get();
+    const engine::Transform* slot = !tutorial ? nullptr : second ? tutorial->End2() : tutorial->End1();
+    return slot ? slot->position() : engine::Vec3{};
+}
+
 void MainSceneUIController::OnPointerDown() {
     OnPointerDownHandler(Brasko::GameUtilities::GetEventSystemRaycastResults());
 }
 
 void MainSceneUIController::OnPointerDownHandler(const std::vector<engine::RaycastResult>& click_results) {
-    const int step = neighbours->TutorialStep();
+    const int step = TutorialStep();
     for (const engine::RaycastResult& hit : click_results) {
         const engine::SceneObject* object = hit.gameObject;
         if (!object) continue;
         // A card's or a piece's graphics may sit on children of the object that carries it.
         if (ElementCard* card = object->GetComponentInParent<ElementCard>()) {
-            bool accepted = step == 1   ? card->Id() == BoardNeighbours::BaseTut_1_Target_Id
-                            : step == 2 ? card->Id() == BoardNeighbours::BaseTut_2_Target_Id
+            bool accepted = step == 1   ? card->Id() == TutorialWindow::BaseTut_1_Target_Id
+                            : step == 2 ? card->Id() == TutorialWindow::BaseTut_2_Target_Id
                                         : step != 3;
             if (accepted) clickedCard = card;
             return;
@@ -251,11 +266,12 @@ void MainSceneUIController::TargetHandleWhenMouseUp(const engine::PointerEventDa
     ElementEntity* held = target.Get();
     // A release in Hold is a tap: it only deselects.
     if (!held || currentInteractMode != InteractMode::Drag) return;
-    const int step = neighbours->TutorialStep();
-    if (step == 2 || step == 1) {
-        engine::Vec3 slot = step == 2 ? neighbours->TutorialEnd2() : neighbours->TutorialEnd1();
+    const int step = TutorialStep();
+    TutorialWindow* tutorial = tutorialWindow.Get();
+    if (tutorial && (step == 2 || step == 1)) {
+        engine::Vec3 slot = TutorialSlot(step == 2);
         held->transform()->SetPosition({slot.x, slot.y, 0});
-        step == 2 ? neighbours->EndStep2() : neighbours->EndStep1();
+        step == 2 ? tutorial->EndStep2() : tutorial->EndStep1();
         return;
     }
 
@@ -263,17 +279,17 @@ void MainSceneUIController::TargetHandleWhenMouseUp(const engine::PointerEventDa
     bool merged = false;
     if (candidate) {
         merged = TryMergeElement(candidate, held);
-        if (merged && step == 3) neighbours->EndStep3();
+        if (merged && step == 3 && (tutorial = tutorialWindow.Get())) tutorial->EndStep3();
         if (!merged) PlayHaptic();
     }
-    if (step == BoardNeighbours::MergeTut && candidate)
-        if (auto command = neighbours->InscreaseMergeCountCommand(1100))
-            if (ICommandHandler* queue = CommandQueue()) queue->AddCommand(std::move(command));
+    if (step == static_cast<int>(TutorialWindow::Step::MergeTut) && candidate)
+        if (ICommandHandler* queue = CommandQueue())
+            queue->AddCommand(std::make_shared<Tutorial::InscreaseMergeCountCommand>(
+                tutorial, CommandOrder::TutorialMergeCount));
     if (merged) return;
 
     if (step == 3) {
-        engine::Vec3 slot = held->Id() == BoardNeighbours::BaseTut_1_Target_Id ? neighbours->TutorialEnd1()
-                                                                               : neighbours->TutorialEnd2();
+        engine::Vec3 slot = TutorialSlot(held->Id() != TutorialWindow::BaseTut_1_Target_Id);
         held->transform()->SetPosition({slot.x, slot.y, 0});
     } else if (LiesOnBoard(eventData.position, *held)) {
         if (candidate) held->ShakeVisual();
@@ -286,7 +302,7 @@ void MainSceneUIController::CopyDoubleTappedElement() {
     int id = -1;
     FingerInteract::ClickedType type = FingerInteract::ClickedType::None;
     if (fingerInteract.ClickCount() < 2 || !fingerInteract.IsOneElementClicked(id, type)) return;
-    if (!IsGuidedStep(neighbours->TutorialStep())) {
+    if (!IsGuidedStep(TutorialStep())) {
         engine::Vec2 pos;
         if (type == FingerInteract::ClickedType::Card) {
             const engine::RectTransform* area = mergeArea.Get();

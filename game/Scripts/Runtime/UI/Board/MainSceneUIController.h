@@ -6,7 +6,8 @@
 // scrolling), and the release drops the piece: onto another piece less than 0.5 units away it tries
 // the recipe, inside the board it stays, elsewhere it vanishes. A long press (1 s) opens the
 // element's info popup; a double tap on one card or piece puts a copy on the board. While a marked
-// popup is open no input is read. Distances are world units of the main camera's plane (z = 0).
+// popup is open no input is read. During the first-launch tutorial (TutorialWindow) the input is
+// narrowed to its steps. Distances are world units of the main camera's plane (z = 0).
 //
 // The pieces live in BoardPieces; merging, the discovery listener and board hints are BoardMerge,
 // which sees the board as an IMergeBoard. Both are parts of this component.
@@ -47,6 +48,9 @@ class ElementInforUIHandler;
 class NewFinalElementUIHandler;
 class UnlockedElementUIHandler;
 }  // namespace Tolvarin::Runtime::UI::UIHandlers
+namespace Tolvarin::Runtime::UI::Tutorial {
+class TutorialWindow;
+}
 
 namespace Tolvarin::Runtime::UI {
 
@@ -76,8 +80,9 @@ class MainSceneUIController : public engine::Component, public IMergeBoard {
     engine::Ref<UIHandlers::UnlockedElementUIHandler> unlockedElementUIHandler;
     engine::Ref<UIHandlers::ElementInforUIHandler> elementInforUIHandler;
     engine::Ref<UIHandlers::NewFinalElementUIHandler> newFinalElementUIHandler;
+    engine::Ref<Tutorial::TutorialWindow> tutorialWindow;  // none: no tutorial runs
 
-    // The popups and the tutorial not built yet (see BoardNeighbours); replaceable, never null.
+    // The popups not built yet (see BoardNeighbours); replaceable, never null.
     void SetNeighbours(std::unique_ptr<BoardNeighbours> neighbours);
     BoardNeighbours& Neighbours() const override { return *neighbours; }
 
@@ -141,6 +146,9 @@ class MainSceneUIController : public engine::Component, public IMergeBoard {
     engine::Vec3 ScreenToBoard(engine::Vec2 screenPoint) const;
     engine::Vec3 PointerWorld() const;
     bool LiesOnBoard(engine::Vec2 screenPoint, const ElementEntity& piece) const;
+    // The tutorial's step (0 without a tutorial) and the world point of its slot for element 1 or 2.
+    int TutorialStep() const;
+    engine::Vec3 TutorialSlot(bool second) const;
 
     engine::Ref<ElementEntity> target;
     engine::Ref<ElementCard> clickedCard;

@@ -1,6 +1,6 @@
 #pragma once
 // The small stand-ins of the board tests: recording sound and haptics services, a recording popup
-// queue, the fake tutorial and popups not built yet (BoardNeighbours), and the piece template.
+// queue, the fake popups not built yet (BoardNeighbours), and the piece template.
 
 #include <memory>
 #include <string>
@@ -21,6 +21,7 @@
 #include "game/Scripts/Runtime/UI/Board/ElementEntity.h"
 #include "game/Scripts/Runtime/UI/Commands/ShowNewFinalElementCommand.h"
 #include "game/Scripts/Runtime/UI/Commands/ShowUnlockElementCommand.h"
+#include "game/Scripts/Runtime/UI/Tutorial/InscreaseMergeCountCommand.h"
 
 namespace boardtest {
 
@@ -73,8 +74,8 @@ class RecordingQueue : public engine::Component, public Tolvarin::Core::Interfac
     void AddCommand(std::shared_ptr<Tolvarin::Core::Interfaces::ICommand> command) override {
         commands.push_back(std::move(command));
     }
-    // "unlock <id> #<count>" for reveals, "final <ids>" for final elements, the marker's text for
-    // the others, with the order.
+    // "unlock <id> #<count>" for reveals, "final <ids>" for final elements, "merge-count" for the
+    // tutorial's count, the marker's text for the others, with the order.
     std::vector<std::string> Described() const {
         std::vector<std::string> out;
         for (const auto& c : commands) {
@@ -85,7 +86,9 @@ class RecordingQueue : public engine::Component, public Tolvarin::Core::Interfac
                 std::string ids;
                 for (int id : final->Ids()) ids += (ids.empty() ? "" : ",") + std::to_string(id);
                 out.push_back("final " + ids + " @" + std::to_string(final->Order()));
-            } else if (auto* marker = dynamic_cast<MarkerCommand*>(c.get()))
+            } else if (dynamic_cast<Tutorial::InscreaseMergeCountCommand*>(c.get()))
+                out.push_back("merge-count @" + std::to_string(c->Order()));
+            else if (auto* marker = dynamic_cast<MarkerCommand*>(c.get()))
                 out.push_back(marker->what + " @" + std::to_string(marker->Order()));
         }
         return out;
@@ -93,22 +96,11 @@ class RecordingQueue : public engine::Component, public Tolvarin::Core::Interfac
     std::vector<std::shared_ptr<Tolvarin::Core::Interfaces::ICommand>> commands;
 };
 
-// A tutorial and the popups not built yet, driven by the tests.
+// The popups not built yet, driven by the tests.
 class FakeNeighbours : public BoardNeighbours {
   public:
-    int step = kNoTutorialStep;
-    engine::Vec3 end1{-2, 4, 0};
-    engine::Vec3 end2{2, 4, 0};
-    int endStep[4] = {0, 0, 0, 0};
     bool withPopups = true;
 
-    int TutorialStep() const override { return step; }
-    engine::Vec3 TutorialEnd1() const override { return end1; }
-    engine::Vec3 TutorialEnd2() const override { return end2; }
-    void EndStep1() override { ++endStep[1]; }
-    void EndStep2() override { ++endStep[2]; }
-    void EndStep3() override { ++endStep[3]; }
-    CommandPtr InscreaseMergeCountCommand(int order) override { return Marker("merge-count", order); }
     CommandPtr RateCommand(int order) override { return Marker("rate", order); }
 
   private:

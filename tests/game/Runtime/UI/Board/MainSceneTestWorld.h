@@ -4,7 +4,8 @@
 // the screen's centre. The board rectangle is 6 x 6 units around (0, 2); a scrolling card list below
 // it (centre (0, -5)) holds a Water card at x = -1 and a Fire card at x = +1. The UI root carries the
 // popup registry, the avoid-area registry, a command queue (recording, or the real one) and the
-// board; the tutorial and the popups not built yet are a fake the tests drive (BoardFakes.h).
+// board; the popups not built yet are a fake the tests drive (BoardFakes.h). A test that needs the
+// tutorial adds one (AddTutorial), with its two slots at (-2, 4) and (2, 4).
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@
 #include "game/Scripts/Runtime/UI/Commands/CommandHandler.h"
 #include "game/Scripts/Runtime/UI/Popups/ChildPopup.h"
 #include "game/Scripts/Runtime/UI/Popups/ChildPopupHandler.h"
+#include "game/Scripts/Runtime/UI/Tutorial/TutorialWindow.h"
 #include "game/Scripts/Runtime/UI/UIHandlers/ElementInforUIHandler.h"
 #include "game/Scripts/Utils/PopupScale/PopupScale.h"
 #include "game/Scripts/Utils/ServiceContainer/ServiceContainer.h"
@@ -130,6 +132,27 @@ class MainSceneTestWorld : public ::testing::Test {
         scene.Frame();
     }
 
+    // A tutorial the board asks, its start over (a fresh catalogue starts step 1 there).
+    Tutorial::TutorialWindow* AddTutorial() {
+        using namespace engine;
+        {
+            ConstructionScope scope;
+            auto* rt = RectTransform::Create("Tutorial", scene.canvasRect, RectDef::Stretch());
+            tutorial = rt->sceneObject()->AddComponent<Tutorial::TutorialWindow>();
+            auto slot = [&](const char* name, Vec2 world) {
+                return RectTransform::Create(name, rt, RectDef{.anchoredPosition = world * kPixelsPerUnit});
+            };
+            tutorial->end1 = slot("End1", kEnd1);
+            tutorial->end2 = slot("End2", kEnd2);
+        }
+        controller->tutorialWindow = tutorial;
+        Frames(3);
+        return tutorial;
+    }
+    using Step = Tutorial::TutorialWindow::Step;
+    static constexpr engine::Vec2 kEnd1{-2, 4};
+    static constexpr engine::Vec2 kEnd2{2, 4};
+
     ElementCard* MakeCard(engine::Transform* parent, int id, engine::Vec2 at) {
         using namespace engine;
         auto* rt =
@@ -217,6 +240,7 @@ class MainSceneTestWorld : public ::testing::Test {
     RecordingQueue* queue = nullptr;
     CommandHandler* commandHandler = nullptr;
     FakeNeighbours* neighbours = nullptr;
+    Tutorial::TutorialWindow* tutorial = nullptr;
     MainSceneUIController* controller = nullptr;
 };
 

@@ -259,47 +259,49 @@ TEST_F(BoardInputTest, TheBubbleMarksTheTopmostPieceInReachWhileDragging) {
 // ---- the tutorial narrows the input
 
 TEST_F(BoardInputTest, InTutorialStepOneOnlyTheFirstCardCanBePicked) {
-    neighbours->step = 1;
+    AddTutorial();
+    ASSERT_EQ(tutorial->CurrentStep(), Step::BaseTut_1) << "a fresh catalogue starts the tutorial";
     DragTo(kFireCard + engine::Vec2{0, 0}, kBoardCentre);
     EXPECT_TRUE(OnBoard().empty()) << "card 2 is refused";
     DragTo(kWaterCard, kBoardCentre + engine::Vec2{1, 1});
     ASSERT_EQ(OnBoard().size(), 1u);
-    EXPECT_EQ(At(OnBoard()[0]), neighbours->end1.xy()) << "any drop lands on the step's slot";
-    EXPECT_EQ(neighbours->endStep[1], 1);
+    EXPECT_EQ(At(OnBoard()[0]), kEnd1) << "any drop lands on the step's slot";
+    EXPECT_EQ(tutorial->CurrentStep(), Step::BaseTut_2) << "the drop ended step 1";
 }
 
 TEST_F(BoardInputTest, InTutorialStepsOneAndTwoPiecesCannotBePicked) {
-    neighbours->step = 2;
+    AddTutorial()->StartStep2();
     ElementEntity* piece = Place(1, kBoardCentre);
     DragTo(kBoardCentre, kBoardCentre + engine::Vec2{1, 0});
     EXPECT_EQ(At(piece), kBoardCentre);
     DragTo(kFireCard, kBoardCentre + engine::Vec2{-1, 1});
     ASSERT_EQ(OnBoard().size(), 2u);
-    EXPECT_EQ(At(OnBoard()[1]), neighbours->end2.xy());
-    EXPECT_EQ(neighbours->endStep[2], 1);
+    EXPECT_EQ(At(OnBoard()[1]), kEnd2);
+    EXPECT_EQ(tutorial->CurrentStep(), Step::BaseTut_3) << "the drop ended step 2";
 }
 
 TEST_F(BoardInputTest, InTutorialStepThreeADropThatDoesNotMergeGoesBackToItsSlot) {
-    neighbours->step = 3;
+    AddTutorial()->StartStep3();
     DragTo(kWaterCard, kBoardCentre);
     EXPECT_TRUE(OnBoard().empty()) << "no card in step 3";
-    ElementEntity* water = Place(1, neighbours->end1.xy());
-    Place(4, neighbours->end2.xy());
+    ElementEntity* water = Place(1, kEnd1);
+    Place(4, kEnd2);
     DragTo(At(water), kBoardCentre);
-    EXPECT_EQ(At(water), neighbours->end1.xy());
-    EXPECT_EQ(neighbours->endStep[3], 0);
+    EXPECT_EQ(At(water), kEnd1);
+    EXPECT_EQ(tutorial->CurrentStep(), Step::BaseTut_3);
 }
 
 TEST_F(BoardInputTest, InTutorialStepThreeAMergeEndsTheStep) {
-    neighbours->step = 3;
-    ElementEntity* water = Place(1, neighbours->end1.xy());
-    ElementEntity* fire = Place(2, neighbours->end2.xy());
+    AddTutorial()->StartStep3();
+    ElementEntity* water = Place(1, kEnd1);
+    ElementEntity* fire = Place(2, kEnd2);
     DragTo(At(fire), At(water));
-    EXPECT_EQ(neighbours->endStep[3], 1);
+    // Without a reveal popup to wait for, the merge phase follows at once.
+    EXPECT_EQ(tutorial->CurrentStep(), Step::MergeTut);
 }
 
 TEST_F(BoardInputTest, InTheMergeTutorialEveryDropOnAPieceQueuesTheMergeCounter) {
-    neighbours->step = BoardNeighbours::MergeTut;
+    AddTutorial()->StartStep5();
     Place(1, kBoardCentre);
     ElementEntity* air = Place(4, {-2, 0});
     DragTo(At(air), kBoardCentre);  // no recipe
@@ -307,7 +309,7 @@ TEST_F(BoardInputTest, InTheMergeTutorialEveryDropOnAPieceQueuesTheMergeCounter)
 }
 
 TEST_F(BoardInputTest, NoCopyIsMadeInTheGuidedTutorialSteps) {
-    neighbours->step = 2;
+    AddTutorial()->StartStep2();
     for (int tap = 0; tap < 2; ++tap) {
         Press(kFireCard);
         Hold(kFireCard, 5);
