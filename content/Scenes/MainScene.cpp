@@ -3,11 +3,15 @@
 #include "content/Scenes/BoardDragThreshold.h"
 #include "content/Scenes/BoardEmptyHint.h"
 #include "content/Scenes/BoardKeepInside.h"
+#include "content/Scenes/DebugPanel.h"
 #include "content/Scenes/DiscoveredCounter.h"
 #include "content/Scenes/FirstSceneRemoteWait.h"
+#include "content/Scenes/HiddenElementsScreen.h"
 #include "content/Scenes/InfoPopup.h"
 #include "content/Scenes/MainSceneSprites.h"
 #include "content/Scenes/MainSceneStyle.h"
+#include "content/Scenes/MissionPopup.h"
+#include "content/Scenes/RatePopup.h"
 #include "content/Scenes/RevealPopup.h"
 #include "content/Sdk/AdvertLayerBuilder.h"
 #include "content/Services/GlobalServicesStarter.h"
@@ -194,8 +198,12 @@ void BuildMainScene() {
     auto* preview = RectTransform::Create("MergeResultFX", canvas, RectDef::Stretch());
     auto* fx = preview->sceneObject()->AddComponent<MergeResultFX>();
     fx->fxPref = PreviewIconTemplate();
+    auto* missionBar = BuildMissionBar(canvas);
     auto* info = BuildInfoPopup(canvas);
     auto* reveal = BuildRevealPopup(canvas);
+    BuildHiddenElementsScreen(canvas, board);
+    BuildMissionPopups(canvas, missionBar);
+    auto* rate = BuildRatePopup(canvas);
 
     auto* controller = root->AddComponent<MainSceneUIController>();
     controller->mergeArea = board;
@@ -205,8 +213,10 @@ void BuildMainScene() {
     controller->mergeResultFX = fx;
     controller->unlockedElementUIHandler = reveal;
     controller->elementInforUIHandler = info;
+    controller->ratePopupController = rate;
     BuildClearButton(board, controller);
     board->Find("EmptyHint")->sceneObject()->AddComponent<BoardEmptyHint>()->board = controller;
+    BuildDebugPanel(canvas);
 
     PlayHooks::Get().SetOpenPopupCounter([ref = Ref<ChildPopupHandler>(popups)] {
         const ChildPopupHandler* registry = ref.Get();

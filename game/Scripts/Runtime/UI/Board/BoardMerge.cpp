@@ -16,6 +16,7 @@
 #include "game/Scripts/Runtime/UI/Board/IMergeBoard.h"
 #include "game/Scripts/Runtime/UI/Board/MergeResultFX.h"
 #include "game/Scripts/Runtime/UI/Commands/CommandOrder.h"
+#include "game/Scripts/Runtime/UI/Commands/ShowRateCommand.h"
 #include "game/Scripts/Runtime/UI/Commands/ShowUnlockElementCommand.h"
 #include "game/Scripts/Utils/Brasko/GameUtils.h"
 #include "game/Scripts/Utils/Configs/GameConfig.h"
@@ -148,8 +149,9 @@ void BoardMerge::ShowRate() {
         return;
     float discovered = static_cast<float>(ElementsSO::Instance().UnlockedIds().size());
     if (!IsRateCount(discovered, Config())) return;
-    if (auto command = board.Neighbours().RateCommand(CommandOrder::Rate))
-        if (auto* queue = board.CommandQueue()) queue->AddCommand(std::move(command));
+    if (Rate::RatePopupController* popup = board.RatePopup())
+        if (auto* queue = board.CommandQueue())
+            queue->AddCommand(std::make_shared<ShowRateCommand>(popup, CommandOrder::Rate));
 }
 
 void BoardMerge::OnIncreaseAvoidArea() {

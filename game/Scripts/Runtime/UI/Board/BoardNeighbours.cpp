@@ -16,14 +16,11 @@ void BoardNeighbours::EndStep1() {}
 void BoardNeighbours::EndStep2() {}
 void BoardNeighbours::EndStep3() {}
 
-// No tutorial, final-element popup or rating prompt yet: nothing to queue.
+// No tutorial or final-element popup yet: nothing to queue.
 BoardNeighbours::CommandPtr BoardNeighbours::InscreaseMergeCountCommand(int) {
     return nullptr;
 }
 BoardNeighbours::CommandPtr BoardNeighbours::NewFinalElementCommand(int, int) {
-    return nullptr;
-}
-BoardNeighbours::CommandPtr BoardNeighbours::RateCommand(int) {
     return nullptr;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the board asks of the popups and the tutorial that are not part of the game yet: the
-// final-element popup, the rating prompt and the first-launch tutorial. Until they exist this class
+// final-element popup and the first-launch tutorial. Until they exist this class
 // answers as if they were absent: their popup commands are not queued (a null command) and the
 // tutorial is not running. It is the one place their arrival changes; tests stand in a tutorial or
 // record the commands by overriding it.
@@ -36,7 +36,6 @@ class BoardNeighbours {
     // Popup commands; null while the popup does not exist.
     virtual CommandPtr InscreaseMergeCountCommand(int order);
     virtual CommandPtr NewFinalElementCommand(int id, int order);
-    virtual CommandPtr RateCommand(int order);
 };
 
 }  // namespace Tolvarin::Runtime::UI

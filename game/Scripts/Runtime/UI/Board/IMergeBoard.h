@@ -17,6 +17,9 @@ class ICommandHandler;
 namespace Tolvarin::Runtime::UI::UIHandlers {
 class UnlockedElementUIHandler;
 }
+namespace Tolvarin::Runtime::UI::Rate {
+class RatePopupController;
+}
 
 namespace Tolvarin::Runtime::UI {
 
@@ -41,6 +44,8 @@ class IMergeBoard {
     virtual MergeResultFX* PreviewFx() const = 0;
     // The reveal popup a queued discovery shows; null when there is none.
     virtual UIHandlers::UnlockedElementUIHandler* RevealPopup() const = 0;
+    // The rating prompt a rating count queues; null when there is none.
+    virtual Rate::RatePopupController* RatePopup() const = 0;
 };
 
 }  // namespace Tolvarin::Runtime::UI

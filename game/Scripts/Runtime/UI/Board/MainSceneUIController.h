@@ -28,6 +28,7 @@
 #include "game/Scripts/Runtime/UI/Board/BoardPieces.h"
 #include "game/Scripts/Runtime/UI/Board/FingerInteract.h"
 #include "game/Scripts/Runtime/UI/Board/IMergeBoard.h"
+#include "game/Scripts/Runtime/UI/Rate/RatePopupController.h"
 
 class GameScroll;
 
@@ -74,6 +75,7 @@ class MainSceneUIController : public engine::Component, public IMergeBoard {
     engine::Ref<MergeResultFX> mergeResultFX;
     engine::Ref<UIHandlers::UnlockedElementUIHandler> unlockedElementUIHandler;
     engine::Ref<UIHandlers::ElementInforUIHandler> elementInforUIHandler;
+    engine::Ref<Rate::RatePopupController> ratePopupController;
 
     // The popups and the tutorial not built yet (see BoardNeighbours); replaceable, never null.
     void SetNeighbours(std::unique_ptr<BoardNeighbours> neighbours);
@@ -120,6 +122,7 @@ class MainSceneUIController : public engine::Component, public IMergeBoard {
     UIHandlers::UnlockedElementUIHandler* RevealPopup() const override {
         return unlockedElementUIHandler.Get();
     }
+    Rate::RatePopupController* RatePopup() const override { return ratePopupController.Get(); }
 
   protected:
     void Awake() override;

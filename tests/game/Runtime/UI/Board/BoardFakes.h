@@ -19,6 +19,7 @@
 #include "game/Scripts/Managers/Fx/IVibrationHandler.h"
 #include "game/Scripts/Runtime/UI/Board/BoardNeighbours.h"
 #include "game/Scripts/Runtime/UI/Board/ElementEntity.h"
+#include "game/Scripts/Runtime/UI/Commands/ShowRateCommand.h"
 #include "game/Scripts/Runtime/UI/Commands/ShowUnlockElementCommand.h"
 
 namespace boardtest {
@@ -79,6 +80,8 @@ class RecordingQueue : public engine::Component, public Tolvarin::Core::Interfac
             if (auto* reveal = dynamic_cast<ShowUnlockElementCommand*>(c.get()))
                 out.push_back("unlock " + std::to_string(reveal->ElementId()) + " #" +
                               std::to_string(reveal->Count()) + " @" + std::to_string(reveal->Order()));
+            else if (dynamic_cast<ShowRateCommand*>(c.get()))
+                out.push_back("rate @" + std::to_string(c->Order()));
             else if (auto* marker = dynamic_cast<MarkerCommand*>(c.get()))
                 out.push_back(marker->what + " @" + std::to_string(marker->Order()));
         }
@@ -106,7 +109,6 @@ class FakeNeighbours : public BoardNeighbours {
     CommandPtr NewFinalElementCommand(int id, int order) override {
         return Marker("final " + std::to_string(id), order);
     }
-    CommandPtr RateCommand(int order) override { return Marker("rate", order); }
 
   private:
     CommandPtr Marker(std::string what, int order) {

@@ -14,6 +14,7 @@
 #include "game/Scripts/Runtime/UI/Board/BoardMerge.h"
 #include "game/Scripts/Runtime/UI/Board/BoardPieces.h"
 #include "game/Scripts/Runtime/UI/Board/IMergeBoard.h"
+#include "game/Scripts/Runtime/UI/Rate/RatePopupController.h"
 #include "game/Support/RecordingAnalytics.h"
 #include "game/VeskoSDK/Ads/Runtime/FirebaseServices/RemoteConfig.h"
 
@@ -31,6 +32,10 @@ class PartsBoard : public IMergeBoard {
           queue(area->sceneObject()->AddComponent<RecordingQueue>()) {
         pieces.elementEntityPref = PieceTemplate();
         pieces.mergeArea = area;
+        // Never shown here: the queue only records.
+        engine::SceneObject* prompt = engine::SceneObject::Create("RatePopupController", canvas);
+        prompt->SetActive(false);
+        ratePopup = prompt->AddComponent<Tolvarin::Runtime::UI::Rate::RatePopupController>();
     }
 
     BoardPieces& Pieces() override { return pieces; }
@@ -42,8 +47,10 @@ class PartsBoard : public IMergeBoard {
     Tolvarin::Runtime::UI::UIHandlers::UnlockedElementUIHandler* RevealPopup() const override {
         return nullptr;
     }
+    Tolvarin::Runtime::UI::Rate::RatePopupController* RatePopup() const override { return ratePopup; }
 
     engine::RectTransform* area;
+    Tolvarin::Runtime::UI::Rate::RatePopupController* ratePopup = nullptr;
     RecordingQueue* queue;
     BoardPieces pieces;
     std::vector<engine::Rect> avoidAreas;

@@ -1,0 +1,45 @@
+#pragma once
+// The parts the main scene's later popups share, so they look alike: the dim behind a popup, a
+// rounded panel, theme-coloured labels, the accent button with its caption, the quiet text button,
+// the close cross and an element's icon on its plate. Sizes are canvas units of the 1080 x 1920
+// reference; every button's hit rectangle is at least BoardStyle::kMinTouchTarget both ways.
+
+#include <functional>
+
+#include "engine/core/Math.h"
+#include "engine/ui/canvas/RectTransform.h"
+
+namespace engine {
+class Button;
+class FadeGroup;
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace content::PopupParts {
+
+// Draws the popups' own sprites once per run: "UI/Star".
+void RegisterPopupSprites();
+
+// Full-screen dim that catches every touch behind the popup; with `fade` it has its own group.
+engine::Image* Dim(engine::Transform* root, engine::FadeGroup** fade = nullptr);
+// A rounded "Panel" surface.
+engine::RectTransform* Panel(const char* name, engine::Transform* parent, engine::Vec2 size,
+                             engine::Vec2 position = {});
+// A one-line label, centred, best fit between `minSize` and `size` (minSize 0: fixed size).
+engine::Text* Label(const char* name, engine::Transform* parent, const engine::RectDef& rect, const char* text,
+                    float size, const char* role, float minSize = 0, const char* font = "Fonts/UI");
+// The filled accent button with a caption; `onClick` runs on its click.
+engine::Button* AccentButton(const char* name, engine::Transform* parent, const engine::RectDef& rect,
+                             const char* caption, std::function<void()> onClick);
+// A text button without a fill, in the secondary colour.
+engine::Button* QuietButton(const char* name, engine::Transform* parent, const engine::RectDef& rect,
+                            const char* caption, std::function<void()> onClick);
+// The close cross in the panel's upper-right corner: small art in a touch-target square.
+engine::Button* CrossButton(engine::Transform* panel, std::function<void()> onClick);
+// A round plate with an element's icon inset; returns the icon, and the plate through `plate`.
+engine::Image* IconPlate(const char* name, engine::Transform* parent, float size, engine::Vec2 position,
+                         engine::Image** plate = nullptr);
+
+}  // namespace content::PopupParts
