@@ -54,16 +54,18 @@ CheatUIHandler* BuildDebugPanel(RectTransform* canvas) {
     auto* cheat = root->sceneObject()->AddComponent<CheatUIHandler>();
     RectTransform* panel = Panel("Panel", root, kPanelSize);
     const float top = kPanelSize.y / 2;
-    Label("Title", panel, RectDef{.anchoredPosition = {0, top - 90}, .sizeDelta = {700, 90}}, "<b>Developer</b>", 60,
-          kPrimaryTextRole, 40);
+    Label("Title", panel, RectDef{.anchoredPosition = {0, top - 90}, .sizeDelta = {700, 90}},
+          "<b>Developer</b>", 60, kPrimaryTextRole, 40);
 
-    auto* fieldRect =
-        RectTransform::Create("GameId", panel, RectDef{.anchoredPosition = {-210, top - 240}, .sizeDelta = kButtonSize});
-    ThemeImage(fieldRect->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
+    auto* fieldRect = RectTransform::Create(
+        "GameId", panel, RectDef{.anchoredPosition = {-210, top - 240}, .sizeDelta = kButtonSize});
+    ThemeImage(fieldRect->sceneObject()->AddComponent<Image>(
+                   ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
                kBackgroundRole);
     Text* text = RectTransform::Create("Text", fieldRect, RectDef::Stretch(24, 0, 24, 0))
                      ->sceneObject()
-                     ->AddComponent<Text>(TextDef{.fontSize = 46, .alignment = TextAnchor::MiddleLeft, .raycastTarget = false});
+                     ->AddComponent<Text>(TextDef{
+                         .fontSize = 46, .alignment = TextAnchor::MiddleLeft, .raycastTarget = false});
     ThemeText(text, kPrimaryTextRole);
     Text* placeholder = RectTransform::Create("Placeholder", fieldRect, RectDef::Stretch(24, 0, 24, 0))
                             ->sceneObject()
@@ -72,17 +74,21 @@ CheatUIHandler* BuildDebugPanel(RectTransform* canvas) {
                                                          .alignment = TextAnchor::MiddleLeft,
                                                          .raycastTarget = false});
     ThemeText(placeholder, kSecondaryTextRole);
-    cheat->levelTxt = fieldRect->sceneObject()->AddComponent<InputField>(InputFieldDef{
-        .textComponent = text, .placeholder = placeholder, .characterLimit = 9,
-        .selectable = {.transition = SelectableTransition::None}});
+    cheat->levelTxt = fieldRect->sceneObject()->AddComponent<InputField>(
+        InputFieldDef{.textComponent = text,
+                      .placeholder = placeholder,
+                      .characterLimit = 9,
+                      .selectable = {.transition = SelectableTransition::None}});
     AccentButton("Go", panel, Cell(210, top - 240), "<b>Go</b>", Call(cheat, &CheatUIHandler::ToBtn));
 
     float y = top - 240 - kRowStep;
     AccentButton("HideUI", panel, Cell(-210, y), "Hide UI", Call(cheat, &CheatUIHandler::TurnOffUI));
     AccentButton("ShowUI", panel, Cell(210, y), "Show UI", Call(cheat, &CheatUIHandler::TurnOnUI));
     y -= kRowStep;
-    AccentButton("MissionsOn", panel, Cell(-210, y), "Missions on", Call(cheat, &CheatUIHandler::TurnOnMission));
-    AccentButton("MissionsOff", panel, Cell(210, y), "Missions off", Call(cheat, &CheatUIHandler::TurnOffMission));
+    AccentButton("MissionsOn", panel, Cell(-210, y), "Missions on",
+                 Call(cheat, &CheatUIHandler::TurnOnMission));
+    AccentButton("MissionsOff", panel, Cell(210, y), "Missions off",
+                 Call(cheat, &CheatUIHandler::TurnOffMission));
     y -= kRowStep;
     AccentButton("Save", panel, Cell(-210, y), "Save", Call(cheat, &CheatUIHandler::SaveBtn));
     AccentButton("Close", panel, Cell(210, y), "Close", Call(cheat, &CheatUIHandler::CloseBtn));

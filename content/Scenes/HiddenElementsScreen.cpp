@@ -46,10 +46,12 @@ constexpr float kOpenerSize = kMinTouchTarget;
 Template CardTemplate() {
     return Template("HiddenElementCard", [](Transform* parent, const std::string& name) {
         auto* rt = RectTransform::Create(name, parent, RectDef{.sizeDelta = kCardSize});
-        ThemeImage(rt->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
+        ThemeImage(rt->sceneObject()->AddComponent<Image>(
+                       ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
                    kPanelRole);
         auto* card = rt->sceneObject()->AddComponent<HiddenElementCard>();
-        rt->sceneObject()->AddComponent<Button>(SelectableDef{.transition = SelectableTransition::None})
+        rt->sceneObject()
+            ->AddComponent<Button>(SelectableDef{.transition = SelectableTransition::None})
             ->onClick.Subscribe([ref = Ref<HiddenElementCard>(card)] {
                 if (HiddenElementCard* c = ref.Get()) c->OnClick();
             });
@@ -84,14 +86,17 @@ Template CardTemplate() {
 void BuildBubble(HiddenElementUIHandler* screen, RectTransform* root) {
     // The bubble's pivot goes on the card; its body floats above it.
     auto* anchor = RectTransform::Create("Recipe", root, RectDef{.sizeDelta = {0, 0}});
-    auto* body = RectTransform::Create("Body", anchor, RectDef{.anchoredPosition = {0, kBubbleRise}, .sizeDelta = kBubbleSize});
+    auto* body = RectTransform::Create(
+        "Body", anchor, RectDef{.anchoredPosition = {0, kBubbleRise}, .sizeDelta = kBubbleSize});
     ThemeImage(body->sceneObject()->AddComponent<Image>(
                    ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced, .raycastTarget = false}),
                kAccentRole);
     auto icon = [&](const char* name, float x) {
-        auto* plate = RectTransform::Create(name, body, RectDef{.anchoredPosition = {x, 0}, .sizeDelta = {kBubbleIcon, kBubbleIcon}});
-        ThemeImage(plate->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Dot", .raycastTarget = false}),
-                   kPanelRole);
+        auto* plate = RectTransform::Create(
+            name, body, RectDef{.anchoredPosition = {x, 0}, .sizeDelta = {kBubbleIcon, kBubbleIcon}});
+        ThemeImage(
+            plate->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Dot", .raycastTarget = false}),
+            kPanelRole);
         return RectTransform::Create("Icon", plate, RectDef::Stretch(14, 14, 14, 14))
             ->sceneObject()
             ->AddComponent<Image>(ImageDef{.preserveAspect = true, .raycastTarget = false});
@@ -125,13 +130,15 @@ HiddenElementUIHandler* BuildHiddenElementsScreen(RectTransform* canvas, RectTra
     auto* root = RectTransform::Create("HiddenElementUIHandler", canvas, RectDef::Stretch());
     root->sceneObject()->AddComponent<FadeGroup>();
     auto* screen = root->sceneObject()->AddComponent<HiddenElementUIHandler>();
-    ThemeImage(RectTransform::Create("Background", root, RectDef::Stretch())->sceneObject()->AddComponent<Image>(),
-               kBackgroundRole);
+    ThemeImage(
+        RectTransform::Create("Background", root, RectDef::Stretch())->sceneObject()->AddComponent<Image>(),
+        kBackgroundRole);
 
     auto* top = RectTransform::Create(
-        "Top", root, RectDef{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, kTopBar}});
-    Label("Title", top, RectDef{.anchoredPosition = {0, 40}, .sizeDelta = {760, 100}}, "<b>Ready to discover</b>", 68,
-          kPrimaryTextRole, 44, MainSceneStyle::kTitleFont);
+        "Top", root,
+        RectDef{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, kTopBar}});
+    Label("Title", top, RectDef{.anchoredPosition = {0, 40}, .sizeDelta = {760, 100}},
+          "<b>Ready to discover</b>", 68, kPrimaryTextRole, 44, MainSceneStyle::kTitleFont);
     Label("Subtitle", top, RectDef{.anchoredPosition = {0, -50}, .sizeDelta = {860, 60}},
           "Tap a card to see which two elements make it", 38, kSecondaryTextRole, 30);
     CrossButton(top, [ref = Ref<HiddenElementUIHandler>(screen)] {
@@ -141,8 +148,9 @@ HiddenElementUIHandler* BuildHiddenElementsScreen(RectTransform* canvas, RectTra
     auto* view = RectTransform::Create("List", root, RectDef::Stretch(kSide, kSide, kSide, kTopBar));
     view->sceneObject()->AddComponent<Image>(ImageDef{.color = Color::Clear()});
     view->sceneObject()->AddComponent<RectMask>();
-    auto* content = RectTransform::Create("Cards", view,
-                                          RectDef{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 0}});
+    auto* content = RectTransform::Create(
+        "Cards", view,
+        RectDef{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 0}});
     content->sceneObject()->AddComponent<GridLayoutGroup>(GridLayoutDef{
         .padding = {kListPaddingSide, kListPaddingSide, kListPaddingTopBottom, kListPaddingTopBottom},
         .cellSize = kCardSize,

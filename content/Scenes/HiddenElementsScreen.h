@@ -12,7 +12,7 @@ class HiddenElementUIHandler;
 
 namespace content {
 
-Tolvarin::Runtime::UI::UIHandlers::HiddenElementUIHandler* BuildHiddenElementsScreen(engine::RectTransform* canvas,
-                                                                                     engine::RectTransform* board);
+Tolvarin::Runtime::UI::UIHandlers::HiddenElementUIHandler* BuildHiddenElementsScreen(
+    engine::RectTransform* canvas, engine::RectTransform* board);
 
 }  // namespace content

@@ -67,7 +67,8 @@ RectDef Row(float y, float height, float width = kBodySize.x - 120) {
 MissionBar* BuildMissionBar(RectTransform* canvas) {
     RegisterUISprites();
     auto* anchor = RectTransform::Create(
-        "MissionBarHidden", canvas, RectDef{.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {0, kBarSize.y}});
+        "MissionBarHidden", canvas,
+        RectDef{.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .anchoredPosition = {0, kBarSize.y}});
     auto* rt = RectTransform::Create("MissionBar", canvas,
                                      RectDef{.anchorMin = {0.5f, 1},
                                              .anchorMax = {0.5f, 1},
@@ -80,7 +81,8 @@ MissionBar* BuildMissionBar(RectTransform* canvas) {
     auto* bar = rt->sceneObject()->AddComponent<MissionBar>();
     rt->sceneObject()->AddComponent<UIElementToggler>()->target = anchor;
     Image* background = nullptr;
-    bar->icon = IconPlate("Target", rt, kBarIconSize, {-kBarSize.x / 2 + 16 + kBarIconSize / 2, 0}, &background);
+    bar->icon =
+        IconPlate("Target", rt, kBarIconSize, {-kBarSize.x / 2 + 16 + kBarIconSize / 2, 0}, &background);
     bar->iconBackground = background;
     const float textLeft = 16 + kBarIconSize + 20;
     bar->elementName = Label("Name", rt,
@@ -105,8 +107,14 @@ MissionBar* BuildMissionBar(RectTransform* canvas) {
 
 namespace {
 
-RectTransform* Body(MissionUIHandler* handler, RectTransform* root, const char* name, PopupType type, const char* title) {
-    RectTransform* body = Panel(name, root, kBodySize, {0, kBodyY});
+RectTransform* Body(MissionUIHandler* handler, RectTransform* root, const char* name, PopupType type,
+                    const char* title) {
+    // Each opening puts the body back at its parent's origin: the holder sets where that is.
+    Transform* holder = root->Find("Bodies");
+    if (!holder)
+        holder = RectTransform::Create("Bodies", root,
+                                       RectDef{.anchoredPosition = {0, kBodyY}, .sizeDelta = kBodySize});
+    RectTransform* body = Panel(name, holder, kBodySize);
     handler->popupRefs.push_back({type, body->sceneObject()});
     Label("Title", body, Row(kBodySize.y / 2 - 100, 90), title, kTitleSize, kPrimaryTextRole, 44,
           MainSceneStyle::kTitleFont);
@@ -115,18 +123,19 @@ RectTransform* Body(MissionUIHandler* handler, RectTransform* root, const char* 
 
 void BuildOffer(MissionUIHandler* handler, RectTransform* root) {
     RectTransform* body = Body(handler, root, "NewMission", PopupType::NewMission, "New mission");
-    Label("Goal", body, Row(kBodySize.y / 2 - 180, 60), "Discover it within 2 minutes", kLineSize, kSecondaryTextRole,
-          30);
+    Label("Goal", body, Row(kBodySize.y / 2 - 180, 60), "Discover it within 2 minutes", kLineSize,
+          kSecondaryTextRole, 30);
     handler->iconTargetNewMission = IconPlate("Target", body, kTargetIconSize, {0, 80});
-    handler->nameTargetNewMission =
-        Label("Name", body, Row(-140, 100), "", kNameSize, kPrimaryTextRole, kNameMinSize, MainSceneStyle::kTitleFont);
-    Button* accept = AccentButton("Accept", body, Row(kButtonY, kButtonSize.y, kButtonSize.x), "<b>Accept</b>",
-                                  Call(handler, &MissionUIHandler::AcceptBtnClick));
+    handler->nameTargetNewMission = Label("Name", body, Row(-140, 100), "", kNameSize, kPrimaryTextRole,
+                                          kNameMinSize, MainSceneStyle::kTitleFont);
+    Button* accept = AccentButton("Accept", body, Row(kButtonY, kButtonSize.y, kButtonSize.x),
+                                  "<b>Accept</b>", Call(handler, &MissionUIHandler::AcceptBtnClick));
     Button* close = CrossButton(body, Call(handler, &MissionUIHandler::CloseBtnNewMissionClick));
     handler->closeBtnNewMission = close->sceneObject();
-    auto* hand = RectTransform::Create(
-        "Hand", body,
-        RectDef{.anchoredPosition = {kButtonSize.x / 2 + 20, kButtonY - 50}, .sizeDelta = {MainSceneStyle::kHandSize, MainSceneStyle::kHandSize}});
+    auto* hand =
+        RectTransform::Create("Hand", body,
+                              RectDef{.anchoredPosition = {kButtonSize.x / 2 + 20, kButtonY - 50},
+                                      .sizeDelta = {MainSceneStyle::kHandSize, MainSceneStyle::kHandSize}});
     ThemeImage(hand->sceneObject()->AddComponent<Image>(
                    ImageDef{.sprite = "UI/Hand", .preserveAspect = true, .raycastTarget = false}),
                kAccentRole);
@@ -135,13 +144,14 @@ void BuildOffer(MissionUIHandler* handler, RectTransform* root) {
 }
 
 void BuildComplete(MissionUIHandler* handler, RectTransform* root) {
-    RectTransform* body = Body(handler, root, "MissionComplete", PopupType::MissionComplete, "Mission complete!");
+    RectTransform* body =
+        Body(handler, root, "MissionComplete", PopupType::MissionComplete, "Mission complete!");
     body->sceneObject()->AddComponent<PopupScale>()->showWhenEnabled = true;
     Image* background = nullptr;
     handler->iconTargetComplete = IconPlate("Target", body, kTargetIconSize, {0, 110}, &background);
     handler->backgroundTargetComplete = background;
-    handler->nameTargetComplete =
-        Label("Name", body, Row(-110, 100), "", kNameSize, kPrimaryTextRole, kNameMinSize, MainSceneStyle::kTitleFont);
+    handler->nameTargetComplete = Label("Name", body, Row(-110, 100), "", kNameSize, kPrimaryTextRole,
+                                        kNameMinSize, MainSceneStyle::kTitleFont);
     Label("Reward", body, Row(-190, 60), "Your reward: 4 hints", kLineSize, kSecondaryTextRole, 30);
     Button* claim = AccentButton("Claim", body, Row(kButtonY, kButtonSize.y, kButtonSize.x), "<b>Claim</b>",
                                  Call(handler, &MissionUIHandler::ClaimBtnClick));
@@ -153,8 +163,8 @@ void BuildFailed(MissionUIHandler* handler, RectTransform* root) {
     body->sceneObject()->AddComponent<PopupScale>()->showWhenEnabled = true;
     Label("Text", body, Row(60, 260), "Watch a short video to see the recipe\nand get 60 more seconds.", 44,
           kPrimaryTextRole);
-    AccentButton("Formula", body, Row(kButtonY + 150, kButtonSize.y, kButtonSize.x + 80), "<b>Show the recipe</b>",
-                 Call(handler, &MissionUIHandler::FormulaBtnClick));
+    AccentButton("Formula", body, Row(kButtonY + 150, kButtonSize.y, kButtonSize.x + 80),
+                 "<b>Show the recipe</b>", Call(handler, &MissionUIHandler::FormulaBtnClick));
     QuietButton("GiveUp", body, Row(kButtonY - 10, kMinTouchTarget, 360), "No, thanks",
                 Call(handler, &MissionUIHandler::CloseBtnFailedClick));
     CrossButton(body, Call(handler, &MissionUIHandler::CloseBtnFailedClick));
@@ -180,7 +190,8 @@ void BuildMissionPopups(RectTransform* canvas, MissionBar* bar) {
     root->sceneObject()->SetActive(false);
 
     // The flyer outlives the popup's close, so it is the canvas's, drawn over the popup.
-    auto* start = RectTransform::Create("MissionFlyerStart", canvas, RectDef{.anchoredPosition = {0, kBodyY}});
+    auto* start =
+        RectTransform::Create("MissionFlyerStart", canvas, RectDef{.anchoredPosition = {0, kBodyY}});
     Transform* end = canvas->Find("Header/HudButtons");
     handler->receiveHintFX = BuildReceiveHintFX(canvas, start, end ? end : start);
 

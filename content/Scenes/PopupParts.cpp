@@ -25,8 +25,8 @@ constexpr float kCaptionSize = 46;
 constexpr float kCrossArt = 56;
 
 Button* Clickable(RectTransform* rt, std::function<void()> onClick, bool transition = true) {
-    auto* button = rt->sceneObject()->AddComponent<Button>(
-        SelectableDef{.transition = transition ? SelectableTransition::ColorTint : SelectableTransition::None});
+    auto* button = rt->sceneObject()->AddComponent<Button>(SelectableDef{
+        .transition = transition ? SelectableTransition::ColorTint : SelectableTransition::None});
     button->onClick.Subscribe(std::move(onClick));
     return button;
 }
@@ -47,7 +47,8 @@ std::shared_ptr<Sprite> Star(int size) {
         for (int i = 0, j = 9; i < 10; j = i++) {
             distance = std::min(distance, SpriteShapes::SegmentDistance(p, corners[j], corners[i]));
             const Vec2 a = corners[i], b = corners[j];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                inside = !inside;
         }
         return SpriteShapes::Coverage(inside ? -distance : distance);
     });
@@ -66,16 +67,23 @@ Image* Dim(Transform* root, FadeGroup** fade) {
 }
 
 RectTransform* Panel(const char* name, Transform* parent, Vec2 size, Vec2 position) {
-    auto* panel = RectTransform::Create(name, parent, RectDef{.anchoredPosition = position, .sizeDelta = size});
-    ThemeImage(panel->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
+    auto* panel =
+        RectTransform::Create(name, parent, RectDef{.anchoredPosition = position, .sizeDelta = size});
+    ThemeImage(panel->sceneObject()->AddComponent<Image>(
+                   ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
                kPanelRole);
     return panel;
 }
 
 Text* Label(const char* name, Transform* parent, const RectDef& rect, const char* text, float size,
             const char* role, float minSize, const char* font) {
-    Text* label = RectTransform::Create(name, parent, rect)->sceneObject()->AddComponent<Text>(TextDef{
-        .text = text, .font = font, .fontSize = size, .alignment = TextAnchor::MiddleCenter, .raycastTarget = false});
+    Text* label = RectTransform::Create(name, parent, rect)
+                      ->sceneObject()
+                      ->AddComponent<Text>(TextDef{.text = text,
+                                                   .font = font,
+                                                   .fontSize = size,
+                                                   .alignment = TextAnchor::MiddleCenter,
+                                                   .raycastTarget = false});
     if (minSize > 0) label->SetBestFit(true, minSize, size);
     ThemeText(label, role);
     return label;
@@ -84,8 +92,9 @@ Text* Label(const char* name, Transform* parent, const RectDef& rect, const char
 Button* AccentButton(const char* name, Transform* parent, const RectDef& rect, const char* caption,
                      std::function<void()> onClick) {
     auto* rt = RectTransform::Create(name, parent, rect);
-    ThemeImage(rt->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
-               kAccentRole);
+    ThemeImage(
+        rt->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
+        kAccentRole);
     Button* button = Clickable(rt, std::move(onClick));
     Label("Label", rt, RectDef::Stretch(24, 0, 24, 0), caption, kCaptionSize, kAccentTextRole, 32);
     return button;
@@ -116,8 +125,10 @@ Button* CrossButton(Transform* panel, std::function<void()> onClick) {
 }
 
 Image* IconPlate(const char* name, Transform* parent, float size, Vec2 position, Image** plate) {
-    auto* rt = RectTransform::Create(name, parent, RectDef{.anchoredPosition = position, .sizeDelta = {size, size}});
-    Image* back = rt->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Dot", .raycastTarget = false});
+    auto* rt =
+        RectTransform::Create(name, parent, RectDef{.anchoredPosition = position, .sizeDelta = {size, size}});
+    Image* back =
+        rt->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Dot", .raycastTarget = false});
     if (plate)
         *plate = back;
     else

@@ -28,8 +28,9 @@ engine::Image* Dim(engine::Transform* root, engine::FadeGroup** fade = nullptr);
 engine::RectTransform* Panel(const char* name, engine::Transform* parent, engine::Vec2 size,
                              engine::Vec2 position = {});
 // A one-line label, centred, best fit between `minSize` and `size` (minSize 0: fixed size).
-engine::Text* Label(const char* name, engine::Transform* parent, const engine::RectDef& rect, const char* text,
-                    float size, const char* role, float minSize = 0, const char* font = "Fonts/UI");
+engine::Text* Label(const char* name, engine::Transform* parent, const engine::RectDef& rect,
+                    const char* text, float size, const char* role, float minSize = 0,
+                    const char* font = "Fonts/UI");
 // The filled accent button with a caption; `onClick` runs on its click.
 engine::Button* AccentButton(const char* name, engine::Transform* parent, const engine::RectDef& rect,
                              const char* caption, std::function<void()> onClick);

@@ -51,22 +51,26 @@ std::function<void()> Call(T* target, F method) {
 
 void BuildStar(RectTransform* row, int index) {
     const float x = (static_cast<float>(index) - 2) * (kStarSize + kStarGap);
-    auto* rt = RectTransform::Create("Star", row, RectDef{.anchoredPosition = {x, 0}, .sizeDelta = {kStarSize, kStarSize}});
+    auto* rt = RectTransform::Create(
+        "Star", row, RectDef{.anchoredPosition = {x, 0}, .sizeDelta = {kStarSize, kStarSize}});
     rt->sceneObject()->AddComponent<Image>(ImageDef{.color = Color::Clear()});
     auto* star = rt->sceneObject()->AddComponent<RateItem>();
     star->m_Index = index;
-    rt->sceneObject()->AddComponent<Button>(SelectableDef{.transition = SelectableTransition::None})
+    rt->sceneObject()
+        ->AddComponent<Button>(SelectableDef{.transition = SelectableTransition::None})
         ->onClick.Subscribe(Call(star, &RateItem::OnClick));
     auto art = [&](const char* name) {
         return RectTransform::Create(name, rt, RectDef::Stretch(10, 10, 10, 10))
             ->sceneObject()
-            ->AddComponent<Image>(ImageDef{.sprite = "UI/Star", .preserveAspect = true, .raycastTarget = false});
+            ->AddComponent<Image>(
+                ImageDef{.sprite = "UI/Star", .preserveAspect = true, .raycastTarget = false});
     };
     Image* lit = art("On");
     lit->SetColor(kStarLit);
     Image* unlit = art("Off");
     ThemeImage(unlit, kSecondaryTextRole);
-    unlit->sceneObject()->AddComponent<FadeGroup>(FadeGroupDef{.alpha = kStarUnlitAlpha, .blocksRaycasts = false});
+    unlit->sceneObject()->AddComponent<FadeGroup>(
+        FadeGroupDef{.alpha = kStarUnlitAlpha, .blocksRaycasts = false});
     star->m_EnableSprite = lit->sceneObject();
     star->m_DisableSprite = unlit->sceneObject();
     star->SetEnable(false);
@@ -79,17 +83,19 @@ RateFeedback* BuildForm(RectTransform* canvas) {
     Dim(root);
     RectTransform* panel = Panel("Panel", root, kFormSize, {0, 200});
     const float top = kFormSize.y / 2;
-    Label("Title", panel, Row(top - 100, 90, kFormSize.x - 240), "Sorry to hear that", 60, kPrimaryTextRole, 40,
-          MainSceneStyle::kTitleFont);
+    Label("Title", panel, Row(top - 100, 90, kFormSize.x - 240), "Sorry to hear that", 60, kPrimaryTextRole,
+          40, MainSceneStyle::kTitleFont);
     Label("Ask", panel, Row(top - 180, 60, kFormSize.x - 120), "What should we make better?", 40,
           kSecondaryTextRole, 30);
 
     auto* fieldRect = RectTransform::Create("Field", panel, Row(-10, kFieldSize.y, kFieldSize.x));
-    ThemeImage(fieldRect->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
+    ThemeImage(fieldRect->sceneObject()->AddComponent<Image>(
+                   ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
                kBackgroundRole);
     Text* text = RectTransform::Create("Text", fieldRect, RectDef::Stretch(30, 20, 30, 20))
                      ->sceneObject()
-                     ->AddComponent<Text>(TextDef{.fontSize = 42, .alignment = TextAnchor::UpperLeft, .raycastTarget = false});
+                     ->AddComponent<Text>(
+                         TextDef{.fontSize = 42, .alignment = TextAnchor::UpperLeft, .raycastTarget = false});
     ThemeText(text, kPrimaryTextRole);
     Text* placeholder = RectTransform::Create("Placeholder", fieldRect, RectDef::Stretch(30, 20, 30, 20))
                             ->sceneObject()
@@ -98,15 +104,15 @@ RateFeedback* BuildForm(RectTransform* canvas) {
                                                          .alignment = TextAnchor::UpperLeft,
                                                          .raycastTarget = false});
     ThemeText(placeholder, kSecondaryTextRole);
-    form->inputField = fieldRect->sceneObject()->AddComponent<InputField>(InputFieldDef{
-        .textComponent = text,
-        .placeholder = placeholder,
-        .characterLimit = static_cast<int>(RateFeedback::kMaxCharacters),
-        .selectAllOnFocus = false,
-        .selectable = {.transition = SelectableTransition::None}});
+    form->inputField = fieldRect->sceneObject()->AddComponent<InputField>(
+        InputFieldDef{.textComponent = text,
+                      .placeholder = placeholder,
+                      .characterLimit = static_cast<int>(RateFeedback::kMaxCharacters),
+                      .selectAllOnFocus = false,
+                      .selectable = {.transition = SelectableTransition::None}});
 
-    AccentButton("Send", panel, Row(-top + 60 + kButtonSize.y / 2, kButtonSize.y, kButtonSize.x), "<b>Send</b>",
-                 Call(form, &RateFeedback::RateBtnClick));
+    AccentButton("Send", panel, Row(-top + 60 + kButtonSize.y / 2, kButtonSize.y, kButtonSize.x),
+                 "<b>Send</b>", Call(form, &RateFeedback::RateBtnClick));
     CrossButton(panel, Call(form, &RateFeedback::LasterBtnClick));
     MarkModalPopup(root->sceneObject());
     root->sceneObject()->SetActive(false);
@@ -125,16 +131,16 @@ RatePopupController* BuildRatePopup(RectTransform* canvas) {
     Dim(root);
     RectTransform* panel = Panel("Panel", root, kPanelSize, {0, 120});
     const float top = kPanelSize.y / 2;
-    Label("Title", panel, Row(top - 110, 100, kPanelSize.x - 120), "Enjoying Elements?", 66, kPrimaryTextRole, 44,
-          MainSceneStyle::kTitleFont);
+    Label("Title", panel, Row(top - 110, 100, kPanelSize.x - 120), "Enjoying Elements?", 66, kPrimaryTextRole,
+          44, MainSceneStyle::kTitleFont);
     Label("Ask", panel, Row(top - 195, 60, kPanelSize.x - 120), "Tap a star to rate the game", 40,
           kSecondaryTextRole, 30);
     auto* stars = RectTransform::Create("Stars", panel, Row(60, kStarSize, 5 * kStarSize + 4 * kStarGap));
     for (int i = 0; i < 5; ++i) BuildStar(stars, i);
-    auto* hand = RectTransform::Create(
-        "Hand", panel,
-        RectDef{.anchoredPosition = {2 * (kStarSize + kStarGap) + 40, -20},
-                .sizeDelta = {MainSceneStyle::kHandSize, MainSceneStyle::kHandSize}});
+    auto* hand =
+        RectTransform::Create("Hand", panel,
+                              RectDef{.anchoredPosition = {2 * (kStarSize + kStarGap) + 40, -20},
+                                      .sizeDelta = {MainSceneStyle::kHandSize, MainSceneStyle::kHandSize}});
     ThemeImage(hand->sceneObject()->AddComponent<Image>(
                    ImageDef{.sprite = "UI/Hand", .preserveAspect = true, .raycastTarget = false}),
                kAccentRole);

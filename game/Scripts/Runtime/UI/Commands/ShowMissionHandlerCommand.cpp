@@ -5,8 +5,8 @@
 
 namespace Tolvarin::Runtime::UI {
 
-ShowMissionHandlerCommand::ShowMissionHandlerCommand(UIHandlers::MissionUIHandler* handler, PopupType popupType,
-                                                     int order)
+ShowMissionHandlerCommand::ShowMissionHandlerCommand(UIHandlers::MissionUIHandler* handler,
+                                                     PopupType popupType, int order)
     : missionUIHandler(handler), popupType(popupType), order(order) {}
 
 engine::Routine ShowMissionHandlerCommand::Execute() {

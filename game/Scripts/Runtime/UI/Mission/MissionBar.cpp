@@ -18,8 +18,8 @@ Manager::MissionManager* MissionBar::MissionManager() {
 
 void MissionBar::OnEnable() {
     if (Manager::MissionManager* missions = MissionManager())
-        countdownListener = missions->OnChangeCountdown.Subscribe(
-            [self = engine::Ref<MissionBar>(this)](int count) {
+        countdownListener =
+            missions->OnChangeCountdown.Subscribe([self = engine::Ref<MissionBar>(this)](int count) {
                 if (MissionBar* bar = self.Get()) bar->OnChangeCountdown(count);
             });
 }
@@ -50,7 +50,8 @@ void MissionBar::UpdateVisual(const Manager::MissionManager::Mission* mission) {
     ElementArtView::ShowIcon(icon.Get(), id);
     ElementArtView::ShowBackground(iconBackground.Get(), id);
     if (engine::Text* name = elementName.Get())
-        name->SetText(StringUtility::ToTitleCase(DataAssets::ElementsSO::Instance().GetNameById(id).value_or("")));
+        name->SetText(
+            StringUtility::ToTitleCase(DataAssets::ElementsSO::Instance().GetNameById(id).value_or("")));
     Manager::MissionManager* missions = MissionManager();
     OnChangeCountdown(missions ? missions->Countdown() : 0);
 }

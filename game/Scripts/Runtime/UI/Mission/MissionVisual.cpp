@@ -22,7 +22,8 @@ using VeskoSDK::Ads::Core::FirebaseService;
 using VeskoSDK::Ads::Core::ParameterName;
 
 void MissionVisual::OnEnable() {
-    commandHandler = dynamic_cast<engine::Component*>(sceneObject()->GetComponent<Core::Interfaces::ICommandHandler>());
+    commandHandler =
+        dynamic_cast<engine::Component*>(sceneObject()->GetComponent<Core::Interfaces::ICommandHandler>());
     childPopupHandler = sceneObject()->GetComponent<ChildPopupHandler>();
     ServiceContainer::Global().TryGet(missionManager);
     if (!missionManager) return;
@@ -59,8 +60,8 @@ void MissionVisual::QueueWhenClear(PopupType popupType) {
         if (!visual) return;
         auto* queue = dynamic_cast<Core::Interfaces::ICommandHandler*>(visual->commandHandler.Get());
         if (queue)
-            queue->AddCommand(std::make_shared<ShowMissionHandlerCommand>(visual->missionUIHandler.Get(), popupType,
-                                                                          CommandOrder::Mission));
+            queue->AddCommand(std::make_shared<ShowMissionHandlerCommand>(visual->missionUIHandler.Get(),
+                                                                          popupType, CommandOrder::Mission));
     }));
 }
 
@@ -69,9 +70,10 @@ void MissionVisual::LogResult(const char* eventName) const {
     if (!analytics || !missionManager) return;
     const Manager::MissionManager::Mission* mission = missionManager->CurrentMission();
     const engine::DateTime start = mission ? mission->startTime : engine::Clock::Now();
-    analytics->LogEvent(eventName,
-                        {EventParameter(ParameterName::mission, std::to_string(missionManager->MissionCount())),
-                         EventParameter(ParameterName::playtime, TimeSpanText::Invariant(engine::Clock::Now() - start))});
+    analytics->LogEvent(
+        eventName,
+        {EventParameter(ParameterName::mission, std::to_string(missionManager->MissionCount())),
+         EventParameter(ParameterName::playtime, TimeSpanText::Invariant(engine::Clock::Now() - start))});
 }
 
 void MissionVisual::OnNewMissionCreated() {
@@ -91,8 +93,9 @@ void MissionVisual::OnMissionFailed() {
 void MissionVisual::OnMissionStarted() {
     if (MissionBar* bar = missionBar.Get()) bar->Show();
     if (FirebaseService* analytics = FirebaseService::Instance(); analytics && missionManager)
-        analytics->LogEvent("mission_start",
-                            {EventParameter(ParameterName::mission, std::to_string(missionManager->MissionCount()))});
+        analytics->LogEvent(
+            "mission_start",
+            {EventParameter(ParameterName::mission, std::to_string(missionManager->MissionCount()))});
 }
 
 void MissionVisual::OnMissionEnded() {

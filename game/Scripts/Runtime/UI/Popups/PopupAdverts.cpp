@@ -16,7 +16,8 @@ void PopupAdverts::UndoMrecState() {
 
 void PopupAdverts::ShowReward(std::function<void()> successCallback, const std::string& placement,
                               const std::string& reward) {
-    if (AdManager* ads = AdManager::Instance()) ads->ShowReward(std::move(successCallback), {}, placement, reward);
+    if (AdManager* ads = AdManager::Instance())
+        ads->ShowReward(std::move(successCallback), {}, placement, reward);
 }
 
 }  // namespace Tolvarin::Runtime::UI

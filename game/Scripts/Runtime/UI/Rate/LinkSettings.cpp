@@ -57,7 +57,8 @@ LinkSettings Load() {
             if (auto loaded = LinkSettings::Apply(settings, *text, fault)) settings = *loaded;
         }
         if (!fault.empty())
-            engine::Log::Warning("'{}' in the data folder is ignored: {}", LinkSettings::kOverrideFile, fault);
+            engine::Log::Warning("'{}' in the data folder is ignored: {}", LinkSettings::kOverrideFile,
+                                 fault);
     }
     return settings;
 }
@@ -81,7 +82,8 @@ bool LinkSettings::IsValidAddress(std::string_view address) {
     return address.substr(0, http.size()) == http && IsLoopbackHost(address.substr(http.size()));
 }
 
-std::optional<LinkSettings> LinkSettings::Apply(const LinkSettings& base, std::string_view text, std::string& fault) {
+std::optional<LinkSettings> LinkSettings::Apply(const LinkSettings& base, std::string_view text,
+                                                std::string& fault) {
     if (text.size() > kMaxFileBytes) {
         fault = "it is larger than 4 KB";
         return std::nullopt;

@@ -24,7 +24,8 @@ struct LinkSettings {
     static const LinkSettings& Current();
     // `base` with the addresses of the JSON text `text` put over it; nullopt (and `fault` says why)
     // when the text breaks a rule.
-    static std::optional<LinkSettings> Apply(const LinkSettings& base, std::string_view text, std::string& fault);
+    static std::optional<LinkSettings> Apply(const LinkSettings& base, std::string_view text,
+                                             std::string& fault);
     static bool IsValidAddress(std::string_view address);
     // The store's page of the app `applicationId`.
     std::string StorePage(const std::string& applicationId) const;

@@ -73,8 +73,10 @@ bool RateFeedback::RequestDone() const {
 
 engine::Routine RateFeedback::Post(std::string text) {
     HidePopup();
-    const std::string url = formResponseURL.empty() ? LinkSettings::Current().formResponseURL : formResponseURL;
-    const float seconds = std::isfinite(postTimeoutSeconds) && postTimeoutSeconds > 0 ? postTimeoutSeconds : 15;
+    const std::string url =
+        formResponseURL.empty() ? LinkSettings::Current().formResponseURL : formResponseURL;
+    const float seconds =
+        std::isfinite(postTimeoutSeconds) && postTimeoutSeconds > 0 ? postTimeoutSeconds : 15;
     // One client per timeout: a form reopened later reuses it.
     if (!client)
         client = std::make_unique<platform::http::HttpClient>(platform::http::HttpClientDef{

@@ -33,7 +33,8 @@ engine::Routine HiddenElementUIHandler::OnTurnOn() {
     clickedCard = nullptr;
     bubbleCardAtPress = nullptr;
     ShowRecipe(false);
-    std::vector<Core::Elements::HiddenElement> list = DataAssets::ElementsSO::Instance().GetAllHiddenElement();
+    std::vector<Core::Elements::HiddenElement> list =
+        DataAssets::ElementsSO::Instance().GetAllHiddenElement();
     ReturnAllToPool();
     for (size_t i = 0; i < list.size(); ++i) {
         HiddenElementCard* card = GetFromPool();
@@ -87,7 +88,8 @@ void HiddenElementUIHandler::OnClickCard(HiddenElementCard* card) {
     bubbleCardAtPress = nullptr;
     clickedCard = card;
     ShowRecipe(true);
-    if (engine::SceneObject* bubble = recipe.Get()) bubble->transform()->SetPosition(card->transform()->position());
+    if (engine::SceneObject* bubble = recipe.Get())
+        bubble->transform()->SetPosition(card->transform()->position());
     const std::vector<int> ids = card->GetListIdInRecipe();
     if (ids.empty()) return;
     ElementArtView::ShowIcon(r1.Get(), ids.front());

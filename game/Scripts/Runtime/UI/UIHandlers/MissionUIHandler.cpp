@@ -47,6 +47,12 @@ void MissionUIHandler::SetAdverts(std::shared_ptr<PopupAdverts> value) {
 }
 
 void MissionUIHandler::Awake() {
+    FindServices();
+}
+
+// The popup is first asked to show while its object is still inactive, before its Awake.
+void MissionUIHandler::FindServices() {
+    if (missionManager) return;
     ServiceContainer& registry = ServiceContainer::Global();
     registry.TryGet(missionManager);
     registry.TryGet(hintManager);
@@ -92,6 +98,7 @@ void MissionUIHandler::PlayClick() const {
 }
 
 void MissionUIHandler::ShowPopup(PopupType popupType) {
+    FindServices();
     if (!MissionStillCalls(popupType)) return;
     TurnOn();
     if (engine::FadeGroup* dim = dimedFadeGroup.Get()) dim->SetAlpha(1);
@@ -148,7 +155,8 @@ void MissionUIHandler::AcceptBtnClick() {
     PlayClick();
     engine::SceneObject* body = Body(PopupType::NewMission);
     if (engine::FadeGroup* group = FadeGroup()) group->SetBlocksRaycasts(false);
-    if (engine::FadeGroup* dim = dimedFadeGroup.Get()) engine::Tweens::Fade(dim, 0, kDimFadeSeconds).SetUnscaled();
+    if (engine::FadeGroup* dim = dimedFadeGroup.Get())
+        engine::Tweens::Fade(dim, 0, kDimFadeSeconds).SetUnscaled();
     // The bar slides in from off screen as the body flies, so the flight aims at where it rests.
     engine::Vec3 destination = body ? body->transform()->position() : engine::Vec3{};
     if (Mission::MissionBar* bar = missionBar.Get()) {
@@ -201,7 +209,8 @@ void MissionUIHandler::OnFormulaRewarded() {
     }
     if (PopupScale* scale = BodyScale(PopupType::MissionFaild)) scale->ScaleIn();
     TurnOff();
-    if (auto* analytics = VeskoSDK::Ads::Core::FirebaseService::Instance()) analytics->LogEvent("btn_formula_ads", {});
+    if (auto* analytics = VeskoSDK::Ads::Core::FirebaseService::Instance())
+        analytics->LogEvent("btn_formula_ads", {});
 }
 
 void MissionUIHandler::CloseBtnFailedClick() {

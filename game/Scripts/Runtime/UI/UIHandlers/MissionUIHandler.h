@@ -88,6 +88,7 @@ class MissionUIHandler : public UIHandler {
     void OnDisable() override;
 
   private:
+    void FindServices();
     bool MissionStillCalls(PopupType popupType) const;
     engine::SceneObject* Body(PopupType popupType) const;
     PopupScale* BodyScale(PopupType popupType) const;
