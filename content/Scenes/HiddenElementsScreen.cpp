@@ -109,11 +109,12 @@ void BuildBubble(HiddenElementUIHandler* screen, RectTransform* root) {
 }
 
 void BuildOpener(RectTransform* board, HiddenElementUIHandler* screen) {
-    auto* rt = RectTransform::Create("HiddenElementsButton", board,
-                                     RectDef{.anchorMin = {0, 0},
-                                             .anchorMax = {0, 0},
-                                             .anchoredPosition = {36 + kOpenerSize / 2, 36 + kOpenerSize / 2},
-                                             .sizeDelta = {kOpenerSize, kOpenerSize}});
+    auto* rt =
+        RectTransform::Create("HiddenElementsButton", board,
+                              RectDef{.anchorMin = {0, 1},
+                                      .anchorMax = {0, 1},
+                                      .anchoredPosition = {36 + kOpenerSize / 2, -36 - kOpenerSize / 2},
+                                      .sizeDelta = {kOpenerSize, kOpenerSize}});
     ThemeImage(rt->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Dot"}), kPanelRole);
     rt->sceneObject()->AddComponent<Button>()->onClick.Subscribe([ref = Ref<HiddenElementUIHandler>(screen)] {
         if (HiddenElementUIHandler* s = ref.Get()) s->TurnOn();

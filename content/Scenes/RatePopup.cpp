@@ -155,7 +155,7 @@ RatePopupController* BuildRatePopup(RectTransform* canvas) {
     QuietButton("Later", panel, later, "Later", Call(popup, &RatePopupController::LasterBtn));
     auto never = Row(lowY, kMinTouchTarget, 340);
     never.anchoredPosition.x = 200;
-    QuietButton("Never", panel, never, "Never ask again", Call(popup, &RatePopupController::NeverBtn));
+    QuietButton("Never", panel, never, "Never", Call(popup, &RatePopupController::NeverBtn));
 
     popup->rateFeedback = BuildForm(canvas);
     MarkModalPopup(root->sceneObject());
