@@ -30,7 +30,8 @@ bool OpenWithDesktop(const std::string& url) {
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
     if (error != 0) {
-        engine::Log::Warning("Open URL: the desktop's opener could not be started ({})", std::strerror(error));
+        engine::Log::Warning("Open URL: the desktop's opener could not be started ({})",
+                             std::strerror(error));
         return false;
     }
     return true;

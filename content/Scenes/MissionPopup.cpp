@@ -161,7 +161,7 @@ void BuildComplete(MissionUIHandler* handler, RectTransform* root) {
 void BuildFailed(MissionUIHandler* handler, RectTransform* root) {
     RectTransform* body = Body(handler, root, "MissionFaild", PopupType::MissionFaild, "Time's up");
     body->sceneObject()->AddComponent<PopupScale>()->showWhenEnabled = true;
-    Label("Text", body, Row(60, 260), "Watch a short video to see the recipe\nand get 60 more seconds.", 44,
+    Label("Text", body, Row(110, 260), "Watch a short video to see\nthe recipe and get 60 more seconds.", 44,
           kPrimaryTextRole);
     AccentButton("Formula", body, Row(kButtonY + 150, kButtonSize.y, kButtonSize.x + 80),
                  "<b>Show the recipe</b>", Call(handler, &MissionUIHandler::FormulaBtnClick));

@@ -39,7 +39,8 @@ class CheatUIHandlerTest : public ProgressionTest {
         auto* rt = engine::RectTransform::Create("CheatUIHandler", nullptr);
         cheat = rt->sceneObject()->AddComponent<CheatUIHandler>();
         auto* text = engine::RectTransform::Create("Text", rt)->sceneObject()->AddComponent<engine::Text>();
-        cheat->levelTxt = rt->sceneObject()->AddComponent<engine::InputField>(engine::InputFieldDef{.textComponent = text});
+        cheat->levelTxt =
+            rt->sceneObject()->AddComponent<engine::InputField>(engine::InputFieldDef{.textComponent = text});
     }
     void TearDown() override {
         subscription.Reset();
@@ -61,9 +62,9 @@ struct JumpCase {
 };
 
 TEST_F(CheatUIHandlerTest, JumpsOnlyToAWholeGameId) {
-    for (const JumpCase& c : {JumpCase{"12", 12}, JumpCase{"1", 1}, JumpCase{"", {}}, JumpCase{"abc", {}},
-                              JumpCase{"1.5", {}}, JumpCase{"-3", {}}, JumpCase{"0", {}}, JumpCase{" 7", {}},
-                              JumpCase{"99999999999", {}}}) {
+    for (const JumpCase& c :
+         {JumpCase{"12", 12}, JumpCase{"1", 1}, JumpCase{"", {}}, JumpCase{"abc", {}}, JumpCase{"1.5", {}},
+          JumpCase{"-3", {}}, JumpCase{"0", {}}, JumpCase{" 7", {}}, JumpCase{"99999999999", {}}}) {
         EXPECT_EQ(CheatUIHandler::ParseGameId(c.text), c.id) << c.text;
         manager->SetCurrentGameId(5);
         cheat->TurnOn();

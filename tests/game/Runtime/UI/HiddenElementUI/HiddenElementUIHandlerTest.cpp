@@ -33,7 +33,8 @@ constexpr float kCardStep = 120;
 class HiddenElementUIHandlerTest : public ::testing::Test {
   protected:
     HiddenElementUIHandlerTest()
-        : scene(uitest::SceneDef{.width = 512, .height = 1024, .canvas = {.referenceResolution = {512, 1024}}}) {
+        : scene(uitest::SceneDef{
+              .width = 512, .height = 1024, .canvas = {.referenceResolution = {512, 1024}}}) {
         Resources::ClearCache();
         Resources::SetText("ElementsSO", progression_test::kCatalogue);
         ConstructionScope scope;
@@ -45,18 +46,22 @@ class HiddenElementUIHandlerTest : public ::testing::Test {
             auto* card = RectTransform::Create(name, parent, RectDef{.sizeDelta = {100, 100}});
             card->sceneObject()->AddComponent<Image>();
             auto* component = card->sceneObject()->AddComponent<HiddenElementCard>();
-            card->sceneObject()->AddComponent<Button>()->onClick.Subscribe([ref = Ref<HiddenElementCard>(component)] {
-                if (HiddenElementCard* c = ref.Get()) c->OnClick();
-            });
-            component->elementName =
-                RectTransform::Create("Name", card)->sceneObject()->AddComponent<Text>(TextDef{.raycastTarget = false});
+            card->sceneObject()->AddComponent<Button>()->onClick.Subscribe(
+                [ref = Ref<HiddenElementCard>(component)] {
+                    if (HiddenElementCard* c = ref.Get()) c->OnClick();
+                });
+            component->elementName = RectTransform::Create("Name", card)
+                                         ->sceneObject()
+                                         ->AddComponent<Text>(TextDef{.raycastTarget = false});
             return card->sceneObject();
         });
         screen->recipe = SceneObject::Create("Recipe", rt);
-        screen->r1 = RectTransform::Create("R1", screen->recipe.Get()->transform())->sceneObject()->AddComponent<Image>(
-            ImageDef{.raycastTarget = false});
-        screen->r2 = RectTransform::Create("R2", screen->recipe.Get()->transform())->sceneObject()->AddComponent<Image>(
-            ImageDef{.raycastTarget = false});
+        screen->r1 = RectTransform::Create("R1", screen->recipe.Get()->transform())
+                         ->sceneObject()
+                         ->AddComponent<Image>(ImageDef{.raycastTarget = false});
+        screen->r2 = RectTransform::Create("R2", screen->recipe.Get()->transform())
+                         ->sceneObject()
+                         ->AddComponent<Image>(ImageDef{.raycastTarget = false});
         rt->sceneObject()->SetActive(false);
     }
     ~HiddenElementUIHandlerTest() override {

@@ -64,7 +64,8 @@ class RecordingAdverts : public PopupAdverts {
     std::function<void()> pendingReward;
     void ShowBottomMrec() override { ++mrecShown; }
     void UndoMrecState() override { ++mrecUndone; }
-    void ShowReward(std::function<void()> success, const std::string& placement, const std::string& reward) override {
+    void ShowReward(std::function<void()> success, const std::string& placement,
+                    const std::string& reward) override {
         rewards.push_back(placement + "/" + reward);
         pendingReward = std::move(success);
     }
@@ -72,7 +73,9 @@ class RecordingAdverts : public PopupAdverts {
 
 class MissionPopupTest : public ::testing::Test {
   protected:
-    MissionPopupTest() : scene(uitest::SceneDef{.width = 512, .height = 1024, .canvas = {.referenceResolution = {512, 1024}}}) {
+    MissionPopupTest()
+        : scene(uitest::SceneDef{
+              .width = 512, .height = 1024, .canvas = {.referenceResolution = {512, 1024}}}) {
         Resources::ClearCache();
         Resources::SetText("ElementsSO", progression_test::kCatalogue);
         Random::InitState(7);
@@ -85,7 +88,8 @@ class MissionPopupTest : public ::testing::Test {
         manager->SetIsSuccessTutorial(true);
         manager->SetEndWaitFirebaseRemote(true);
         registry.Register<GameManager>(manager);
-        auto* processor = SceneObject::Create("AsyncProcessor")->AddComponent<Tolvarin::Runtime::AsyncProcessor>();
+        auto* processor =
+            SceneObject::Create("AsyncProcessor")->AddComponent<Tolvarin::Runtime::AsyncProcessor>();
         hints = std::make_shared<HintManager>(processor);
         registry.Register<HintManager>(hints);
         missions = std::make_shared<MissionManager>(processor);
@@ -103,7 +107,8 @@ class MissionPopupTest : public ::testing::Test {
         SceneObject* root = scene.canvasRect->sceneObject();
         registry = root->AddComponent<ChildPopupHandler>();
         queue = root->AddComponent<CommandHandler>();
-        auto* barRect = RectTransform::Create("MissionBar", scene.canvasRect, RectDef{.anchoredPosition = {0, 400}});
+        auto* barRect =
+            RectTransform::Create("MissionBar", scene.canvasRect, RectDef{.anchoredPosition = {0, 400}});
         bar = barRect->sceneObject()->AddComponent<MissionBar>();
         barRect->sceneObject()->AddComponent<UIElementToggler>();
         bar->elementName = Label(barRect, "Name");
@@ -122,10 +127,12 @@ class MissionPopupTest : public ::testing::Test {
             if (type != PopupType::NewMission) body->sceneObject()->AddComponent<PopupScale>();
             popup->popupRefs.push_back({type, body->sceneObject()});
         }
-        popup->closeBtnNewMission = SceneObject::Create("Close", popup->popupRefs[0].popup.Get()->transform());
+        popup->closeBtnNewMission =
+            SceneObject::Create("Close", popup->popupRefs[0].popup.Get()->transform());
         popup->handNewMission = SceneObject::Create("Hand", popup->popupRefs[0].popup.Get()->transform());
         popup->nameTargetNewMission = Label(popup->popupRefs[0].popup.Get()->transform(), "Name");
-        popup->claimBtnComplete = RectTransform::Create("Claim", popup->popupRefs[1].popup.Get()->transform());
+        popup->claimBtnComplete =
+            RectTransform::Create("Claim", popup->popupRefs[1].popup.Get()->transform());
         popup->missionBar = bar;
         popupRect->sceneObject()->SetActive(false);
 
@@ -135,7 +142,8 @@ class MissionPopupTest : public ::testing::Test {
         flyer->canvasGroup = flyerRect->sceneObject()->AddComponent<FadeGroup>(FadeGroupDef{.alpha = 0});
         flyer->content = Label(flyerRect, "Text");
         flyer->startPos = RectTransform::Create("Start", scene.canvasRect);
-        flyer->defaultEndPos = RectTransform::Create("End", scene.canvasRect, RectDef{.anchoredPosition = {0, 300}});
+        flyer->defaultEndPos =
+            RectTransform::Create("End", scene.canvasRect, RectDef{.anchoredPosition = {0, 300}});
         popup->receiveHintFX = flyer;
 
         visual = root->AddComponent<MissionVisual>();
@@ -143,7 +151,9 @@ class MissionPopupTest : public ::testing::Test {
         visual->missionBar = bar;
     }
     static Text* Label(Transform* parent, const char* name) {
-        return RectTransform::Create(name, parent)->sceneObject()->AddComponent<Text>(TextDef{.raycastTarget = false});
+        return RectTransform::Create(name, parent)
+            ->sceneObject()
+            ->AddComponent<Text>(TextDef{.raycastTarget = false});
     }
 
     void Seconds(float s) {
@@ -199,8 +209,10 @@ TEST_P(OfferSetUpTest, ShowsTheCloseButtonOrTheHandByTheMissionCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, OfferSetUpTest,
-                         ::testing::Values(SetUpCase{"First", 0, false, false}, SetUpCase{"Second", 1, false, true},
-                                           SetUpCase{"Third", 2, true, false}, SetUpCase{"Later", 7, true, false}),
+                         ::testing::Values(SetUpCase{"First", 0, false, false},
+                                           SetUpCase{"Second", 1, false, true},
+                                           SetUpCase{"Third", 2, true, false},
+                                           SetUpCase{"Later", 7, true, false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 enum class Path { Accept, CloseNew, Claim, FormulaRewarded, FormulaUnrewardedThenClose };
@@ -265,27 +277,28 @@ TEST_P(ClosingPathTest, EndsTheCommandAndGivesTheMrecBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, ClosingPathTest,
-    ::testing::Values(ClosingCase{"Accept", Path::Accept, 0, State::Countdown, {"mission_start mission=1"}, true},
-                      ClosingCase{"CloseNew", Path::CloseNew, 0, State::Ended, {}, false},
-                      ClosingCase{"Claim",
-                                  Path::Claim,
-                                  4,
-                                  State::Ended,
-                                  {"mission_start mission=1", "mission_win mission=1 playtime=00:00:00"},
-                                  false},
-                      ClosingCase{"FormulaRewarded",
-                                  Path::FormulaRewarded,
-                                  0,
-                                  State::Countdown,
-                                  {"mission_start mission=1", "Mission_fail mission=1 playtime=00:00:00",
-                                   "btn_formula_ads"},
-                                  true},
-                      ClosingCase{"FormulaUnrewardedThenClose",
-                                  Path::FormulaUnrewardedThenClose,
-                                  0,
-                                  State::Ended,
-                                  {"mission_start mission=1", "Mission_fail mission=1 playtime=00:00:00"},
-                                  false}),
+    ::testing::Values(
+        ClosingCase{"Accept", Path::Accept, 0, State::Countdown, {"mission_start mission=1"}, true},
+        ClosingCase{"CloseNew", Path::CloseNew, 0, State::Ended, {}, false},
+        ClosingCase{"Claim",
+                    Path::Claim,
+                    4,
+                    State::Ended,
+                    {"mission_start mission=1", "mission_win mission=1 playtime=00:00:00"},
+                    false},
+        ClosingCase{
+            "FormulaRewarded",
+            Path::FormulaRewarded,
+            0,
+            State::Countdown,
+            {"mission_start mission=1", "Mission_fail mission=1 playtime=00:00:00", "btn_formula_ads"},
+            true},
+        ClosingCase{"FormulaUnrewardedThenClose",
+                    Path::FormulaUnrewardedThenClose,
+                    0,
+                    State::Ended,
+                    {"mission_start mission=1", "Mission_fail mission=1 playtime=00:00:00"},
+                    false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(MissionPopupTest, AFailureIsLoggedAtOnceButQueuedOnlyOnceNoPopupIsOpen) {

@@ -67,7 +67,8 @@ class LocalHttpServer {
                 ssize_t got = read(client, buffer, sizeof buffer);
                 if (got <= 0) break;
                 request.append(buffer, static_cast<size_t>(got));
-                if (bodyStart == std::string::npos && (bodyStart = request.find("\r\n\r\n")) != std::string::npos) {
+                if (bodyStart == std::string::npos &&
+                    (bodyStart = request.find("\r\n\r\n")) != std::string::npos) {
                     bodyStart += 4;
                     auto at = request.find("Content-Length: ");
                     if (at != std::string::npos) length = std::stoul(request.substr(at + 16));
@@ -78,7 +79,8 @@ class LocalHttpServer {
                 heads_.push_back(request.substr(0, bodyStart));
                 bodies_.push_back(bodyStart == std::string::npos ? "" : request.substr(bodyStart));
             }
-            while (!stop_ && (answer_ == Answer::Never || (answer_ == Answer::Hold && !released_))) Ready(listen_);
+            while (!stop_ && (answer_ == Answer::Never || (answer_ == Answer::Hold && !released_)))
+                Ready(listen_);
             const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
             if (!stop_) (void)!write(client, reply.data(), reply.size());
             close(client);

@@ -39,9 +39,12 @@ using Tolvarin::Runtime::UI::Rate::RatePopupController;
 
 class RatePopupTest : public ::testing::Test {
   protected:
-    RatePopupTest() : scene(uitest::SceneDef{.width = 512, .height = 1024, .canvas = {.referenceResolution = {512, 1024}}}) {
-        Resources::SetText(LinkSettings::kResourceName,
-                           R"({"formResponseURL": "https://forms.example/f", "storeHost": "https://play.google.com"})");
+    RatePopupTest()
+        : scene(uitest::SceneDef{
+              .width = 512, .height = 1024, .canvas = {.referenceResolution = {512, 1024}}}) {
+        Resources::SetText(
+            LinkSettings::kResourceName,
+            R"({"formResponseURL": "https://forms.example/f", "storeHost": "https://play.google.com"})");
         manager = SceneObject::Create("GameManager")->AddComponent<GameManager>();
         ServiceContainer::Global().Register<GameManager>(manager);
         ConstructionScope scope;
@@ -49,7 +52,8 @@ class RatePopupTest : public ::testing::Test {
         formRect->sceneObject()->AddComponent<FadeGroup>();
         form = formRect->sceneObject()->AddComponent<RateFeedback>();
         auto* text = RectTransform::Create("Text", formRect)->sceneObject()->AddComponent<Text>();
-        form->inputField = formRect->sceneObject()->AddComponent<InputField>(InputFieldDef{.textComponent = text});
+        form->inputField =
+            formRect->sceneObject()->AddComponent<InputField>(InputFieldDef{.textComponent = text});
         formRect->sceneObject()->SetActive(false);
         auto* popupRect = RectTransform::Create("RatePopupController", scene.canvasRect);
         popupRect->sceneObject()->SetActive(false);
@@ -177,7 +181,8 @@ TEST_F(RatePopupTest, SendingPostsTheTextOnceAndClosesWhenTheAnswerCame) {
     EXPECT_TRUE(form->sceneObject()->activeSelf()) << "held until the answer";
     server.Release();
     ASSERT_TRUE(UntilFormClosed());
-    ASSERT_EQ(server.Bodies(), std::vector<std::string>{"entry.41838416=M%C3%A1s%20fuego%20%26%20agua%3Dvapor"});
+    ASSERT_EQ(server.Bodies(),
+              std::vector<std::string>{"entry.41838416=M%C3%A1s%20fuego%20%26%20agua%3Dvapor"});
     EXPECT_NE(server.Heads()[0].find("Content-Type: application/x-www-form-urlencoded"), std::string::npos);
     EXPECT_EQ(form->PostsSent(), 1);
     EXPECT_FALSE(log.Contains("fuego")) << "the text is never logged";
@@ -208,22 +213,22 @@ struct AddressCase {
 
 TEST(LinkSettingsTest, TakesOnlyBoundedHttpsAddresses) {
     LinkSettings base{"https://forms.example/x", "https://store.example"};
-    for (const AddressCase& c : {AddressCase{R"({"storeHost": "https://other.example/"})", true},
-                                 AddressCase{R"({"formResponseURL": "http://127.0.0.1:8080/f"})", true},
-                                 AddressCase{R"({"formResponseURL": "http://evil.example/f"})", false},
-                                 AddressCase{R"({"formResponseURL": "https://a b"})", false},
-                                 AddressCase{R"({"formResponseURL": 3})", false},
-                                 AddressCase{R"({"other": "https://x"})", false},
-                                 AddressCase{"[1]", false},
-                                 AddressCase{"{", false}}) {
+    for (const AddressCase& c :
+         {AddressCase{R"({"storeHost": "https://other.example/"})", true},
+          AddressCase{R"({"formResponseURL": "http://127.0.0.1:8080/f"})", true},
+          AddressCase{R"({"formResponseURL": "http://evil.example/f"})", false},
+          AddressCase{R"({"formResponseURL": "https://a b"})", false},
+          AddressCase{R"({"formResponseURL": 3})", false}, AddressCase{R"({"other": "https://x"})", false},
+          AddressCase{"[1]", false}, AddressCase{"{", false}}) {
         std::string fault;
         auto applied = LinkSettings::Apply(base, c.text, fault);
         EXPECT_EQ(applied.has_value(), c.applied) << c.text;
         EXPECT_EQ(fault.empty(), c.applied) << c.text;
     }
     std::string fault;
-    EXPECT_EQ(LinkSettings::Apply(base, R"({"storeHost": "https://other.example/"})", fault)->StorePage("id.x"),
-              "https://other.example/store/apps/details?id=id.x");
+    EXPECT_EQ(
+        LinkSettings::Apply(base, R"({"storeHost": "https://other.example/"})", fault)->StorePage("id.x"),
+        "https://other.example/store/apps/details?id=id.x");
     EXPECT_FALSE(LinkSettings::IsValidAddress("https://" + std::string(600, 'a')));
 }
 
