@@ -28,12 +28,6 @@ constexpr Vec2 kPanelSize{900, 1160};
 constexpr Vec2 kButtonSize{400, 144};
 constexpr float kRowStep = 170;
 
-std::function<void()> Call(CheatUIHandler* panel, void (CheatUIHandler::*method)()) {
-    return [ref = Ref<CheatUIHandler>(panel), method] {
-        if (CheatUIHandler* cheat = ref.Get()) (cheat->*method)();
-    };
-}
-
 RectDef Cell(float x, float y) {
     return RectDef{.anchoredPosition = {x, y}, .sizeDelta = kButtonSize};
 }
@@ -57,28 +51,7 @@ CheatUIHandler* BuildDebugPanel(RectTransform* canvas) {
     Label("Title", panel, RectDef{.anchoredPosition = {0, top - 90}, .sizeDelta = {700, 90}},
           "<b>Developer</b>", 60, kPrimaryTextRole, 40);
 
-    auto* fieldRect = RectTransform::Create(
-        "GameId", panel, RectDef{.anchoredPosition = {-210, top - 240}, .sizeDelta = kButtonSize});
-    ThemeImage(fieldRect->sceneObject()->AddComponent<Image>(
-                   ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
-               kBackgroundRole);
-    Text* text = RectTransform::Create("Text", fieldRect, RectDef::Stretch(24, 0, 24, 0))
-                     ->sceneObject()
-                     ->AddComponent<Text>(TextDef{
-                         .fontSize = 46, .alignment = TextAnchor::MiddleLeft, .raycastTarget = false});
-    ThemeText(text, kPrimaryTextRole);
-    Text* placeholder = RectTransform::Create("Placeholder", fieldRect, RectDef::Stretch(24, 0, 24, 0))
-                            ->sceneObject()
-                            ->AddComponent<Text>(TextDef{.text = "Game id",
-                                                         .fontSize = 46,
-                                                         .alignment = TextAnchor::MiddleLeft,
-                                                         .raycastTarget = false});
-    ThemeText(placeholder, kSecondaryTextRole);
-    cheat->levelTxt = fieldRect->sceneObject()->AddComponent<InputField>(
-        InputFieldDef{.textComponent = text,
-                      .placeholder = placeholder,
-                      .characterLimit = 9,
-                      .selectable = {.transition = SelectableTransition::None}});
+    cheat->levelTxt = TextField("GameId", panel, Cell(-210, top - 240), "Game id", 46, 9, false);
     AccentButton("Go", panel, Cell(210, top - 240), "<b>Go</b>", Call(cheat, &CheatUIHandler::ToBtn));
 
     float y = top - 240 - kRowStep;

@@ -51,13 +51,6 @@ constexpr float kLineSize = 40;
 constexpr Vec2 kButtonSize{460, 144};
 constexpr float kButtonY = -kBodySize.y / 2 + 60 + kButtonSize.y / 2;
 
-template <typename F>
-std::function<void()> Call(MissionUIHandler* handler, F method) {
-    return [ref = Ref<MissionUIHandler>(handler), method] {
-        if (MissionUIHandler* popup = ref.Get()) (popup->*method)();
-    };
-}
-
 RectDef Row(float y, float height, float width = kBodySize.x - 120) {
     return RectDef{.anchoredPosition = {0, y}, .sizeDelta = {width, height}};
 }
@@ -132,13 +125,7 @@ void BuildOffer(MissionUIHandler* handler, RectTransform* root) {
                                   "<b>Accept</b>", Call(handler, &MissionUIHandler::AcceptBtnClick));
     Button* close = CrossButton(body, Call(handler, &MissionUIHandler::CloseBtnNewMissionClick));
     handler->closeBtnNewMission = close->sceneObject();
-    auto* hand =
-        RectTransform::Create("Hand", body,
-                              RectDef{.anchoredPosition = {kButtonSize.x / 2 + 20, kButtonY - 50},
-                                      .sizeDelta = {MainSceneStyle::kHandSize, MainSceneStyle::kHandSize}});
-    ThemeImage(hand->sceneObject()->AddComponent<Image>(
-                   ImageDef{.sprite = "UI/Hand", .preserveAspect = true, .raycastTarget = false}),
-               kAccentRole);
+    auto* hand = PointingHand(body, {kButtonSize.x / 2 + 20, kButtonY - 50});
     handler->handNewMission = hand->sceneObject();
     (void)accept;
 }

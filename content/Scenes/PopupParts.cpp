@@ -13,6 +13,7 @@
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/InputField.h"
 
 namespace content::PopupParts {
 
@@ -122,6 +123,44 @@ Button* CrossButton(Transform* panel, std::function<void()> onClick) {
                    ->AddComponent<Image>(ImageDef{.sprite = "UI/Cross", .raycastTarget = false}),
                kSecondaryTextRole);
     return button;
+}
+
+InputField* TextField(const char* name, Transform* parent, const RectDef& rect, const char* placeholder,
+                      float size, int characterLimit, bool multiLine) {
+    auto* rt = RectTransform::Create(name, parent, rect);
+    ThemeImage(
+        rt->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
+        kBackgroundRole);
+    const TextAnchor alignment = multiLine ? TextAnchor::UpperLeft : TextAnchor::MiddleLeft;
+    const RectDef inner = multiLine ? RectDef::Stretch(30, 20, 30, 20) : RectDef::Stretch(24, 0, 24, 0);
+    auto text = [&](const char* childName, const char* content, const char* role) {
+        Text* label =
+            RectTransform::Create(childName, rt, inner)
+                ->sceneObject()
+                ->AddComponent<Text>(TextDef{
+                    .text = content, .fontSize = size, .alignment = alignment, .raycastTarget = false});
+        ThemeText(label, role);
+        return label;
+    };
+    Text* typed = text("Text", "", kPrimaryTextRole);
+    Text* hint = text("Placeholder", placeholder, kSecondaryTextRole);
+    return rt->sceneObject()->AddComponent<InputField>(
+        InputFieldDef{.textComponent = typed,
+                      .placeholder = hint,
+                      .characterLimit = characterLimit,
+                      .selectAllOnFocus = !multiLine,
+                      .selectable = {.transition = SelectableTransition::None}});
+}
+
+RectTransform* PointingHand(Transform* parent, Vec2 position) {
+    auto* hand =
+        RectTransform::Create("Hand", parent,
+                              RectDef{.anchoredPosition = position,
+                                      .sizeDelta = {MainSceneStyle::kHandSize, MainSceneStyle::kHandSize}});
+    ThemeImage(hand->sceneObject()->AddComponent<Image>(
+                   ImageDef{.sprite = "UI/Hand", .preserveAspect = true, .raycastTarget = false}),
+               kAccentRole);
+    return hand;
 }
 
 Image* IconPlate(const char* name, Transform* parent, float size, Vec2 position, Image** plate) {

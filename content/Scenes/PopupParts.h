@@ -7,12 +7,14 @@
 #include <functional>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/canvas/RectTransform.h"
 
 namespace engine {
 class Button;
 class FadeGroup;
 class Image;
+class InputField;
 class Text;
 class Transform;
 }  // namespace engine
@@ -21,6 +23,14 @@ namespace content::PopupParts {
 
 // Draws the popups' own sprites once per run: "UI/Star".
 void RegisterPopupSprites();
+
+// A button handler that calls `method` on `target` while it lives.
+template <typename T>
+std::function<void()> Call(T* target, void (T::*method)()) {
+    return [ref = engine::Ref<T>(target), method] {
+        if (T* object = ref.Get()) (object->*method)();
+    };
+}
 
 // Full-screen dim that catches every touch behind the popup; with `fade` it has its own group.
 engine::Image* Dim(engine::Transform* root, engine::FadeGroup** fade = nullptr);
@@ -39,6 +49,11 @@ engine::Button* QuietButton(const char* name, engine::Transform* parent, const e
                             const char* caption, std::function<void()> onClick);
 // The close cross in the panel's upper-right corner: small art in a touch-target square.
 engine::Button* CrossButton(engine::Transform* panel, std::function<void()> onClick);
+// A text field on a "Background" surface with its placeholder; text and placeholder at `size`.
+engine::InputField* TextField(const char* name, engine::Transform* parent, const engine::RectDef& rect,
+                              const char* placeholder, float size, int characterLimit, bool multiLine);
+// The accent-coloured pointing hand that shows the player where to tap.
+engine::RectTransform* PointingHand(engine::Transform* parent, engine::Vec2 position);
 // A round plate with an element's icon inset; returns the icon, and the plate through `plate`.
 engine::Image* IconPlate(const char* name, engine::Transform* parent, float size, engine::Vec2 position,
                          engine::Image** plate = nullptr);

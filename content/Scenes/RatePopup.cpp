@@ -42,13 +42,6 @@ RectDef Row(float y, float height, float width) {
     return RectDef{.anchoredPosition = {0, y}, .sizeDelta = {width, height}};
 }
 
-template <typename T, typename F>
-std::function<void()> Call(T* target, F method) {
-    return [ref = Ref<T>(target), method] {
-        if (T* object = ref.Get()) (object->*method)();
-    };
-}
-
 void BuildStar(RectTransform* row, int index) {
     const float x = (static_cast<float>(index) - 2) * (kStarSize + kStarGap);
     auto* rt = RectTransform::Create(
@@ -88,28 +81,9 @@ RateFeedback* BuildForm(RectTransform* canvas) {
     Label("Ask", panel, Row(top - 180, 60, kFormSize.x - 120), "What should we make better?", 40,
           kSecondaryTextRole, 30);
 
-    auto* fieldRect = RectTransform::Create("Field", panel, Row(-10, kFieldSize.y, kFieldSize.x));
-    ThemeImage(fieldRect->sceneObject()->AddComponent<Image>(
-                   ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
-               kBackgroundRole);
-    Text* text = RectTransform::Create("Text", fieldRect, RectDef::Stretch(30, 20, 30, 20))
-                     ->sceneObject()
-                     ->AddComponent<Text>(
-                         TextDef{.fontSize = 42, .alignment = TextAnchor::UpperLeft, .raycastTarget = false});
-    ThemeText(text, kPrimaryTextRole);
-    Text* placeholder = RectTransform::Create("Placeholder", fieldRect, RectDef::Stretch(30, 20, 30, 20))
-                            ->sceneObject()
-                            ->AddComponent<Text>(TextDef{.text = "Type your feedback here",
-                                                         .fontSize = 42,
-                                                         .alignment = TextAnchor::UpperLeft,
-                                                         .raycastTarget = false});
-    ThemeText(placeholder, kSecondaryTextRole);
-    form->inputField = fieldRect->sceneObject()->AddComponent<InputField>(
-        InputFieldDef{.textComponent = text,
-                      .placeholder = placeholder,
-                      .characterLimit = static_cast<int>(RateFeedback::kMaxCharacters),
-                      .selectAllOnFocus = false,
-                      .selectable = {.transition = SelectableTransition::None}});
+    form->inputField =
+        TextField("Field", panel, Row(-10, kFieldSize.y, kFieldSize.x), "Type your feedback here", 42,
+                  static_cast<int>(RateFeedback::kMaxCharacters), true);
 
     AccentButton("Send", panel, Row(-top + 60 + kButtonSize.y / 2, kButtonSize.y, kButtonSize.x),
                  "<b>Send</b>", Call(form, &RateFeedback::RateBtnClick));
@@ -137,13 +111,7 @@ RatePopupController* BuildRatePopup(RectTransform* canvas) {
           kSecondaryTextRole, 30);
     auto* stars = RectTransform::Create("Stars", panel, Row(60, kStarSize, 5 * kStarSize + 4 * kStarGap));
     for (int i = 0; i < 5; ++i) BuildStar(stars, i);
-    auto* hand =
-        RectTransform::Create("Hand", panel,
-                              RectDef{.anchoredPosition = {2 * (kStarSize + kStarGap) + 40, -20},
-                                      .sizeDelta = {MainSceneStyle::kHandSize, MainSceneStyle::kHandSize}});
-    ThemeImage(hand->sceneObject()->AddComponent<Image>(
-                   ImageDef{.sprite = "UI/Hand", .preserveAspect = true, .raycastTarget = false}),
-               kAccentRole);
+    auto* hand = PointingHand(panel, {2 * (kStarSize + kStarGap) + 40, -20});
     popup->handTut = hand->sceneObject();
 
     const float buttonY = -top + 210 + kButtonSize.y / 2;

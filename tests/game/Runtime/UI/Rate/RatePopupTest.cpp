@@ -139,9 +139,10 @@ TEST_P(RateFlagTest, WritesTheFlagsOfEachButton) {
     EXPECT_EQ(form->sceneObject()->activeSelf(), c.formOpen);
     EXPECT_EQ(popup->sceneObject()->activeSelf(), c.popupOpen);
     ASSERT_EQ(Application::openedUrls().size() - opened, c.storeOpened ? 1u : 0u);
-    if (c.storeOpened)
+    if (c.storeOpened) {
         EXPECT_EQ(Application::openedUrls().back(),
                   "https://play.google.com/store/apps/details?id=" + Application::identifier());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
