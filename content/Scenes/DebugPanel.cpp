@@ -24,7 +24,7 @@ using namespace PopupParts;
 
 namespace {
 
-constexpr Vec2 kPanelSize{900, 1160};
+constexpr Vec2 kPanelSize{900, 920};
 constexpr Vec2 kButtonSize{400, 144};
 constexpr float kRowStep = 170;
 
