@@ -70,7 +70,7 @@ MissionBar* BuildMissionBar(RectTransform* canvas) {
                                              .sizeDelta = kBarSize});
     ThemeImage(rt->sceneObject()->AddComponent<Image>(
                    ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced, .raycastTarget = false}),
-               kPanelRole);
+               kBackgroundRole);  // set off from the board's panel surface under it
     auto* bar = rt->sceneObject()->AddComponent<MissionBar>();
     rt->sceneObject()->AddComponent<UIElementToggler>()->target = anchor;
     Image* background = nullptr;

@@ -255,8 +255,10 @@ TEST_P(ClosingPathTest, EndsTheCommandAndGivesTheMrecBack) {
             Seconds(121);
             ASSERT_TRUE(BodyShown(2)) << "the failure shows";
             popup->FormulaBtnClick();
+            EXPECT_EQ(adverts->rewards, std::vector<std::string>{"Formula in mission faild/formula"});
             if (c.path == Path::FormulaRewarded) {
                 adverts->pendingReward();
+                EXPECT_EQ(bar->timer.Get()->text(), "01 : 00") << "60 more seconds";
             } else {
                 Seconds(1);
                 EXPECT_TRUE(Open()) << "no reward: it stays open";
