@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/AppOptions.h"
+#include "app/DesktopUrlOpener.h"
 #include "content/ContentRegistry.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
@@ -148,6 +149,10 @@ int Run(int argc, const char* const* argv) {
             return 1;
         }
         Devices devices(world);
+        // A player's window opens the store page in the desktop's browser; scripted runs are tests,
+        // which only record the URL.
+        if (!driver.active())
+            engine::Application::SetUrlHandler([](const std::string& url) { OpenWithDesktop(url); });
         return RunBackend(window, driver, opts);
     }
     engine::HeadlessDef def{.maxFrames = opts.frames, .screenshotPath = opts.screenshot};

@@ -3,13 +3,17 @@
 #include "content/Scenes/BoardDragThreshold.h"
 #include "content/Scenes/BoardEmptyHint.h"
 #include "content/Scenes/BoardKeepInside.h"
+#include "content/Scenes/DebugPanel.h"
 #include "content/Scenes/DiscoveredCounter.h"
 #include "content/Scenes/GiftboxPopup.h"
+#include "content/Scenes/HiddenElementsScreen.h"
 #include "content/Scenes/HintPopup.h"
 #include "content/Scenes/InfoPopup.h"
 #include "content/Scenes/MainSceneSprites.h"
 #include "content/Scenes/MainSceneStyle.h"
+#include "content/Scenes/MissionPopup.h"
 #include "content/Scenes/NoInternetPanel.h"
+#include "content/Scenes/RatePopup.h"
 #include "content/Scenes/RevealPopup.h"
 #include "content/Scenes/StickerScreens.h"
 #include "content/Scenes/TeaBreakPopup.h"
@@ -211,8 +215,12 @@ void BuildMainScene() {
     fx->fxPref = PreviewIconTemplate();
     const StickerScreens stickers = BuildStickerScreens(canvas);
     RectTransform* tutorialGuides = BuildTutorialGuides(canvas);
+    auto* missionBar = BuildMissionBar(canvas);
     auto* info = BuildInfoPopup(canvas);
     auto* reveal = BuildRevealPopup(canvas);
+    BuildHiddenElementsScreen(canvas, board);
+    BuildMissionPopups(canvas, missionBar);
+    auto* rate = BuildRatePopup(canvas);
     auto* hint = BuildHintPopup(canvas);
     auto* giftbox = BuildGiftboxPopup(canvas);
     auto* teaBreak = BuildTeaBreakPopup(canvas, giftbox);
@@ -231,8 +239,10 @@ void BuildMainScene() {
     root->AddComponent<Tolvarin::Runtime::UI::AdsBreak::AdsBreakController>()->teaBreakUIHandler = teaBreak;
     controller->tutorialWindow = BuildTutorial(
         canvas, {tutorialDim, tutorialGuides, board, list, reveal, giftbox, hint, hintButton->transform()});
+    controller->ratePopupController = rate;
     BuildClearButton(board, controller);
     board->Find("EmptyHint")->sceneObject()->AddComponent<BoardEmptyHint>()->board = controller;
+    BuildDebugPanel(canvas);
     BuildNoInternetPanel(canvas);
 
     PlayHooks::Get().SetOpenPopupCounter([ref = Ref<ChildPopupHandler>(popups)] {

@@ -69,6 +69,7 @@ constexpr KeyName kKeys[] = {
     {"down", KeyCode::Down},
     {"home", KeyCode::Home},
     {"end", KeyCode::End},
+    {"f12", KeyCode::F12},
 };
 
 bool IsBlank(char c) {

@@ -16,7 +16,8 @@ engine::Routine DirectOpenRemoteWait::Wait() {
     if (!ServiceContainer::Global().TryGet(manager) || manager->EndWaitFirebaseRemote()) co_return;
     const engine::Ref<GameManager> ref(manager);
     const engine::WaitForSeconds& step = Brasko::GameUtilities::GetWait(SplashCanvasController::kWaitStep);
-    for (float counter = 0; !remoteConfig.isInitAndFetched() && counter < SplashCanvasController::kTotalBudget;
+    for (float counter = 0;
+         !remoteConfig.isInitAndFetched() && counter < SplashCanvasController::kTotalBudget;
          counter += SplashCanvasController::kWaitStep)
         co_await step;
     if (GameManager* live = ref.Get()) live->SetEndWaitFirebaseRemote(true);

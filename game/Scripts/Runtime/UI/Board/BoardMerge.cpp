@@ -9,7 +9,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/Scripts/Core/Interfaces/ICommandHandler.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
-#include "game/Scripts/Runtime/UI/Board/BoardNeighbours.h"
 #include "game/Scripts/Runtime/UI/Board/BoardPieces.h"
 #include "game/Scripts/Runtime/UI/Board/ElementArtView.h"
 #include "game/Scripts/Runtime/UI/Board/ElementEntity.h"
@@ -17,6 +16,7 @@
 #include "game/Scripts/Runtime/UI/Board/MergeResultFX.h"
 #include "game/Scripts/Runtime/UI/Commands/CommandOrder.h"
 #include "game/Scripts/Runtime/UI/Commands/ShowNewFinalElementCommand.h"
+#include "game/Scripts/Runtime/UI/Commands/ShowRateCommand.h"
 #include "game/Scripts/Runtime/UI/Commands/ShowUnlockElementCommand.h"
 #include "game/Scripts/Runtime/UI/UIHandlers/NewFinalElementUIHandler.h"
 #include "game/Scripts/Utils/Brasko/GameUtils.h"
@@ -154,8 +154,9 @@ void BoardMerge::ShowRate() {
         return;
     float discovered = static_cast<float>(ElementsSO::Instance().UnlockedIds().size());
     if (!IsRateCount(discovered, Config())) return;
-    if (auto command = board.Neighbours().RateCommand(CommandOrder::Rate))
-        if (auto* queue = board.CommandQueue()) queue->AddCommand(std::move(command));
+    if (Rate::RatePopupController* popup = board.RatePopup())
+        if (auto* queue = board.CommandQueue())
+            queue->AddCommand(std::make_shared<ShowRateCommand>(popup, CommandOrder::Rate));
 }
 
 void BoardMerge::OnIncreaseAvoidArea() {

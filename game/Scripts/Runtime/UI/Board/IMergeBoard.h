@@ -1,7 +1,7 @@
 #pragma once
 // What BoardMerge needs of the board it merges on: the pieces, the board rectangle, the popup queue,
-// the avoid areas, the popup not built yet (BoardNeighbours), and the views a merge shows: the
-// preview of known results, the reveal of a new element and the final-element popup.
+// the avoid areas, and the views a merge shows: the preview of known results, the reveal of a new
+// element, the final-element popup and the rating prompt.
 // MainSceneUIController is the board of the game; a test may build one of these parts alone.
 
 #include <vector>
@@ -18,10 +18,12 @@ namespace Tolvarin::Runtime::UI::UIHandlers {
 class NewFinalElementUIHandler;
 class UnlockedElementUIHandler;
 }  // namespace Tolvarin::Runtime::UI::UIHandlers
+namespace Tolvarin::Runtime::UI::Rate {
+class RatePopupController;
+}
 
 namespace Tolvarin::Runtime::UI {
 
-class BoardNeighbours;
 class BoardPieces;
 class MergeResultFX;
 
@@ -37,13 +39,14 @@ class IMergeBoard {
     virtual Core::Interfaces::ICommandHandler* CommandQueue() const = 0;
     // The world rectangles pieces are kept out of.
     virtual const std::vector<engine::Rect>& AvoidAreas() const = 0;
-    virtual BoardNeighbours& Neighbours() const = 0;
     // The preview of results the player knows; null shows none.
     virtual MergeResultFX* PreviewFx() const = 0;
     // The reveal popup a queued discovery shows; null when there is none.
     virtual UIHandlers::UnlockedElementUIHandler* RevealPopup() const = 0;
     // The popup a new final element opens, with its sticker book; null when there is none.
     virtual UIHandlers::NewFinalElementUIHandler* FinalElementPopup() const = 0;
+    // The rating prompt a rating count queues; null when there is none.
+    virtual Rate::RatePopupController* RatePopup() const = 0;
 };
 
 }  // namespace Tolvarin::Runtime::UI

@@ -46,10 +46,6 @@ bool IsGuidedStep(int step) {
 
 }  // namespace
 
-void MainSceneUIController::SetNeighbours(std::unique_ptr<BoardNeighbours> value) {
-    neighbours = value ? std::move(value) : std::make_unique<BoardNeighbours>();
-}
-
 void MainSceneUIController::Awake() {
     childPopupHandler = GetComponent<ChildPopupHandler>();
     avoidAreaHandler = GetComponent<AvoidElement::AvoidAreaHandler>();

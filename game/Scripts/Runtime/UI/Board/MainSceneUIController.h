@@ -25,10 +25,10 @@
 #include "engine/ui/events/RaycastResult.h"
 #include "game/Scripts/Core/Enums/ElementHightlightType.h"
 #include "game/Scripts/Runtime/UI/Board/BoardMerge.h"
-#include "game/Scripts/Runtime/UI/Board/BoardNeighbours.h"
 #include "game/Scripts/Runtime/UI/Board/BoardPieces.h"
 #include "game/Scripts/Runtime/UI/Board/FingerInteract.h"
 #include "game/Scripts/Runtime/UI/Board/IMergeBoard.h"
+#include "game/Scripts/Runtime/UI/Rate/RatePopupController.h"
 
 class GameScroll;
 
@@ -81,10 +81,7 @@ class MainSceneUIController : public engine::Component, public IMergeBoard {
     engine::Ref<UIHandlers::ElementInforUIHandler> elementInforUIHandler;
     engine::Ref<UIHandlers::NewFinalElementUIHandler> newFinalElementUIHandler;
     engine::Ref<Tutorial::TutorialWindow> tutorialWindow;  // none: no tutorial runs
-
-    // The popups not built yet (see BoardNeighbours); replaceable, never null.
-    void SetNeighbours(std::unique_ptr<BoardNeighbours> neighbours);
-    BoardNeighbours& Neighbours() const override { return *neighbours; }
+    engine::Ref<Rate::RatePopupController> ratePopupController;
 
     // One step of the input machine, as the frame runs it.
     void OnPointerDown();
@@ -130,6 +127,7 @@ class MainSceneUIController : public engine::Component, public IMergeBoard {
     UIHandlers::NewFinalElementUIHandler* FinalElementPopup() const override {
         return newFinalElementUIHandler.Get();
     }
+    Rate::RatePopupController* RatePopup() const override { return ratePopupController.Get(); }
 
   protected:
     void Awake() override;
@@ -163,7 +161,6 @@ class MainSceneUIController : public engine::Component, public IMergeBoard {
     FingerInteract fingerInteract;
     BoardPieces pieces;
     BoardMerge merge{*this};
-    std::unique_ptr<BoardNeighbours> neighbours = std::make_unique<BoardNeighbours>();
     engine::Subscription unlockListener;
     engine::ScopedSubscription avoidAreaListener;
 };

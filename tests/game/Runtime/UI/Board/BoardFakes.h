@@ -1,6 +1,6 @@
 #pragma once
 // The small stand-ins of the board tests: recording sound and haptics services, a recording popup
-// queue, the fake popups not built yet (BoardNeighbours), and the piece template.
+// queue and the piece template.
 
 #include <memory>
 #include <string>
@@ -17,9 +17,9 @@
 #include "game/Scripts/Core/Interfaces/ICommandHandler.h"
 #include "game/Scripts/Managers/Fx/ISoundHandler.h"
 #include "game/Scripts/Managers/Fx/IVibrationHandler.h"
-#include "game/Scripts/Runtime/UI/Board/BoardNeighbours.h"
 #include "game/Scripts/Runtime/UI/Board/ElementEntity.h"
 #include "game/Scripts/Runtime/UI/Commands/ShowNewFinalElementCommand.h"
+#include "game/Scripts/Runtime/UI/Commands/ShowRateCommand.h"
 #include "game/Scripts/Runtime/UI/Commands/ShowUnlockElementCommand.h"
 #include "game/Scripts/Runtime/UI/Tutorial/InscreaseMergeCountCommand.h"
 
@@ -55,19 +55,6 @@ class Haptics : public Tolvarin::Core::Interfaces::IVibrationHandler {
     }
 };
 
-// A popup command of a popup the game does not have yet, as the fake neighbours hand them out.
-class MarkerCommand : public Tolvarin::Core::Interfaces::ICommand {
-  public:
-    MarkerCommand(std::string what, int order, int id = 0) : what(std::move(what)), order(order), id(id) {}
-    int Order() const override { return order; }
-    engine::Routine Execute() override { co_return; }
-    bool CanMerge(const ICommand*) const override { return false; }
-    std::shared_ptr<ICommand> Merge(std::shared_ptr<ICommand> command) override { return command; }
-    std::string what;
-    int order;
-    int id;
-};
-
 // The queue, recording instead of running.
 class RecordingQueue : public engine::Component, public Tolvarin::Core::Interfaces::ICommandHandler {
   public:
@@ -75,7 +62,7 @@ class RecordingQueue : public engine::Component, public Tolvarin::Core::Interfac
         commands.push_back(std::move(command));
     }
     // "unlock <id> #<count>" for reveals, "final <ids>" for final elements, "merge-count" for the
-    // tutorial's count, the marker's text for the others, with the order.
+    // tutorial's count and "rate" for the rating prompt, with the order.
     std::vector<std::string> Described() const {
         std::vector<std::string> out;
         for (const auto& c : commands) {
@@ -88,25 +75,12 @@ class RecordingQueue : public engine::Component, public Tolvarin::Core::Interfac
                 out.push_back("final " + ids + " @" + std::to_string(final->Order()));
             } else if (dynamic_cast<Tutorial::InscreaseMergeCountCommand*>(c.get()))
                 out.push_back("merge-count @" + std::to_string(c->Order()));
-            else if (auto* marker = dynamic_cast<MarkerCommand*>(c.get()))
-                out.push_back(marker->what + " @" + std::to_string(marker->Order()));
+            else if (dynamic_cast<ShowRateCommand*>(c.get()))
+                out.push_back("rate @" + std::to_string(c->Order()));
         }
         return out;
     }
     std::vector<std::shared_ptr<Tolvarin::Core::Interfaces::ICommand>> commands;
-};
-
-// The popups not built yet, driven by the tests.
-class FakeNeighbours : public BoardNeighbours {
-  public:
-    bool withPopups = true;
-
-    CommandPtr RateCommand(int order) override { return Marker("rate", order); }
-
-  private:
-    CommandPtr Marker(std::string what, int order) {
-        return withPopups ? std::make_shared<MarkerCommand>(std::move(what), order) : nullptr;
-    }
 };
 
 // The piece template as the game's builds one: 64 units square, plate and icon inside a visual, a

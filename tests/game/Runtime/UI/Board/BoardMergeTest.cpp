@@ -14,6 +14,7 @@
 #include "game/Scripts/Runtime/UI/Board/BoardMerge.h"
 #include "game/Scripts/Runtime/UI/Board/BoardPieces.h"
 #include "game/Scripts/Runtime/UI/Board/IMergeBoard.h"
+#include "game/Scripts/Runtime/UI/Rate/RatePopupController.h"
 #include "game/Support/RecordingAnalytics.h"
 #include "game/VeskoSDK/Ads/Runtime/FirebaseServices/RemoteConfig.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 using Highlight = Tolvarin::Core::Enums::ElementHightlightType;
 
-// The pieces under a bare board rectangle, a recording queue, the fake neighbours and a list of
+// The pieces under a bare board rectangle, a recording queue, a hidden rating prompt and a list of
 // avoid areas; no input, card list, preview or reveal popup.
 class PartsBoard : public IMergeBoard {
   public:
@@ -31,13 +32,16 @@ class PartsBoard : public IMergeBoard {
           queue(area->sceneObject()->AddComponent<RecordingQueue>()) {
         pieces.elementEntityPref = PieceTemplate();
         pieces.mergeArea = area;
+        // Never shown here: the queue only records.
+        engine::SceneObject* prompt = engine::SceneObject::Create("RatePopupController", canvas);
+        prompt->SetActive(false);
+        ratePopup = prompt->AddComponent<Tolvarin::Runtime::UI::Rate::RatePopupController>();
     }
 
     BoardPieces& Pieces() override { return pieces; }
     const engine::RectTransform* MergeArea() const override { return area; }
     Tolvarin::Core::Interfaces::ICommandHandler* CommandQueue() const override { return queue; }
     const std::vector<engine::Rect>& AvoidAreas() const override { return avoidAreas; }
-    BoardNeighbours& Neighbours() const override { return neighbours; }
     MergeResultFX* PreviewFx() const override { return nullptr; }
     Tolvarin::Runtime::UI::UIHandlers::UnlockedElementUIHandler* RevealPopup() const override {
         return nullptr;
@@ -45,12 +49,13 @@ class PartsBoard : public IMergeBoard {
     Tolvarin::Runtime::UI::UIHandlers::NewFinalElementUIHandler* FinalElementPopup() const override {
         return nullptr;
     }
+    Tolvarin::Runtime::UI::Rate::RatePopupController* RatePopup() const override { return ratePopup; }
 
     engine::RectTransform* area;
+    Tolvarin::Runtime::UI::Rate::RatePopupController* ratePopup = nullptr;
     RecordingQueue* queue;
     BoardPieces pieces;
     std::vector<engine::Rect> avoidAreas;
-    mutable FakeNeighbours neighbours;
 };
 
 // The merge on that board, hearing the catalogue's discoveries first, as the game's board does.

@@ -126,9 +126,6 @@ class MainSceneTestWorld : public ::testing::Test {
             controller->mergeResultFX = fx;
             controller->elementInforUIHandler = info;
         }
-        auto fake = std::make_unique<FakeNeighbours>();
-        neighbours = fake.get();
-        controller->SetNeighbours(std::move(fake));
         scene.Frame();
     }
 
@@ -239,7 +236,6 @@ class MainSceneTestWorld : public ::testing::Test {
     AvoidElement::AvoidAreaHandler* avoid = nullptr;
     RecordingQueue* queue = nullptr;
     CommandHandler* commandHandler = nullptr;
-    FakeNeighbours* neighbours = nullptr;
     Tutorial::TutorialWindow* tutorial = nullptr;
     MainSceneUIController* controller = nullptr;
 };

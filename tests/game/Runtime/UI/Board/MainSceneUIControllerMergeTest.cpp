@@ -61,8 +61,6 @@ TEST_F(BoardMergeTest, TheSourcePiecesGoBackTheOneDroppedOnFirst) {
 }
 
 TEST_F(BoardMergeTest, TheRevealOfAMergeRunsThroughTheQueueInOrder) {
-    // The final-element command is the board's own; the popups not built yet queue nothing.
-    controller->SetNeighbours(nullptr);
     ElementEntity* fire = Place(2, {-0.5f, 2});
     ElementEntity* earth = Place(3, {0.5f, 2});
     ASSERT_TRUE(controller->TryMergeElement(fire, earth));
