@@ -9,6 +9,7 @@
 #include "content/Scenes/MainSceneSprites.h"
 #include "content/Scenes/MainSceneStyle.h"
 #include "content/Scenes/RevealPopup.h"
+#include "content/Scenes/SettingsPopup.h"
 #include "content/Sdk/AdvertLayerBuilder.h"
 #include "content/Services/GlobalServicesStarter.h"
 #include "content/Templates/BoardStyle.h"
@@ -196,6 +197,7 @@ void BuildMainScene() {
     fx->fxPref = PreviewIconTemplate();
     auto* info = BuildInfoPopup(canvas);
     auto* reveal = BuildRevealPopup(canvas);
+    BuildSettings(canvas);
 
     auto* controller = root->AddComponent<MainSceneUIController>();
     controller->mergeArea = board;
