@@ -41,6 +41,7 @@
 #include "game/Scripts/Runtime/UI/UnlockedElementList/UnlockedElementHandle.h"
 #include "game/Scripts/Utils/Brasko/ScaleScreenController.h"
 #include "game/Scripts/Utils/FixCamSize.h"
+#include "game/Scripts/Utils/FpsCounter.h"
 
 namespace content {
 
@@ -164,6 +165,7 @@ void BuildMainScene() {
     SceneObject::Create("PlayTimeHandler")->AddComponent<Tolvarin::Runtime::PlayTimeHandler>();
     // Until the launch screen exists: its remote-config wait ends here when this is the first scene.
     SceneObject::Create("FirstSceneRemoteWait")->AddComponent<FirstSceneRemoteWait>();
+    SceneObject::Create("FpsCounter")->AddComponent<FpsCounter>();  // F3 shows it
 
     auto* cameraObject = SceneObject::Create("Main Camera");
     cameraObject->transform()->SetPosition({0, 0, -10});

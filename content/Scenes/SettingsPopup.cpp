@@ -93,12 +93,15 @@ RectTransform* Row(const char* name, RectTransform* panel, int index, const char
         name, panel,
         RectDef{.anchoredPosition = {0, top - kRowHeight * (static_cast<float>(index) + 0.5f)},
                 .sizeDelta = {kPanelSize.x - 2 * kPanelPadding, kRowHeight}});
-    Label("Label", row, RectDef{.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .sizeDelta = {300, 0}},
-          text, kLabelSize, TextAnchor::MiddleLeft, kPrimaryTextRole);
+    Label("Label", row,
+          RectDef{.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .sizeDelta = {300, 0}}, text,
+          kLabelSize, TextAnchor::MiddleLeft, kPrimaryTextRole);
     return row;
 }
 
-RectDef AtRight(Vec2 size, float x = 0) { return RectDef::At({1, 0.5f}, size, {x, 0}); }
+RectDef AtRight(Vec2 size, float x = 0) {
+    return RectDef::At({1, 0.5f}, size, {x, 0});
+}
 
 // A switch: the track (the on look), its off look over it, the handle at its on position with its
 // own off look. The whole hit rectangle is the switch's button.
@@ -107,17 +110,22 @@ void Switch(RectTransform* panel, int index, const char* name, const char* text)
     RectTransform* row = Row(name, panel, index, text);
     auto* hit = RectTransform::Create("Switch", row, AtRight(kSwitchSize));
     hit->sceneObject()->AddComponent<Image>(ImageDef{.color = Color::Clear()});
-    auto* button = hit->sceneObject()->AddComponent<Button>(SelectableDef{.transition = SelectableTransition::None});
+    auto* button =
+        hit->sceneObject()->AddComponent<Button>(SelectableDef{.transition = SelectableTransition::None});
     auto* track = RectTransform::Create("Track", hit, RectDef{.sizeDelta = kTrackSize});
     Rounded(track, kAccentRole);
     auto* off = RectTransform::Create("OffState", track, RectDef::Stretch());
     Rounded(off, kSecondaryTextRole);
-    auto* handle = RectTransform::Create("Handle", track,
-                                         RectDef{.anchoredPosition = {kHandleOnX, 0}, .sizeDelta = {kHandleSize, kHandleSize}});
-    handle->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Dot", .color = kHandle, .raycastTarget = false});
-    auto* handleOff = RectTransform::Create("OffState", handle, RectDef{.sizeDelta = {kHandleOffLookSize, kHandleOffLookSize}});
-    ThemeImage(handleOff->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Dot", .raycastTarget = false}),
-               kSecondaryTextRole);
+    auto* handle = RectTransform::Create(
+        "Handle", track,
+        RectDef{.anchoredPosition = {kHandleOnX, 0}, .sizeDelta = {kHandleSize, kHandleSize}});
+    handle->sceneObject()->AddComponent<Image>(
+        ImageDef{.sprite = "UI/Dot", .color = kHandle, .raycastTarget = false});
+    auto* handleOff = RectTransform::Create("OffState", handle,
+                                            RectDef{.sizeDelta = {kHandleOffLookSize, kHandleOffLookSize}});
+    ThemeImage(
+        handleOff->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Dot", .raycastTarget = false}),
+        kSecondaryTextRole);
 
     auto* controller = hit->sceneObject()->AddComponent<Controller>();
     controller->handleRect = handle;
@@ -134,11 +142,12 @@ Template ThemeOptionTemplate() {
         auto* rt = RectTransform::Create(name, parent);
         ThemeImage(rt->sceneObject()->AddComponent<Image>(ImageDef{}), kPanelRole);
         auto* checkRect = RectTransform::Create("Check", rt, RectDef::At({0, 0.5f}, {36, 36}, {30, 0}));
-        auto* check = checkRect->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Dot", .raycastTarget = false});
+        auto* check = checkRect->sceneObject()->AddComponent<Image>(
+            ImageDef{.sprite = "UI/Dot", .raycastTarget = false});
         ThemeImage(check, kAccentRole);
         auto* toggle = rt->sceneObject()->AddComponent<Toggle>(ToggleDef{.checkGraphic = check});
-        Text* label = Label("Label", rt, RectDef::Stretch(96, 0, 20, 0), "", kLabelSize, TextAnchor::MiddleLeft,
-                            kPrimaryTextRole);
+        Text* label = Label("Label", rt, RectDef::Stretch(96, 0, 20, 0), "", kLabelSize,
+                            TextAnchor::MiddleLeft, kPrimaryTextRole);
         rt->sceneObject()->AddComponent<DropdownItem>(label, nullptr, toggle);
         return rt->sceneObject();
     });
@@ -148,10 +157,10 @@ Dropdown* ThemeDropdown(RectTransform* panel, int index) {
     RectTransform* row = Row("Theme", panel, index, "Theme");
     auto* box = RectTransform::Create("Dropdown", row, AtRight(kDropdownSize));
     Rounded(box, kBackgroundRole, true);
-    Text* caption = Label("Caption", box, RectDef::Stretch(36, 0, 90, 0), "", kLabelSize, TextAnchor::MiddleLeft,
-                          kPrimaryTextRole);
-    Label("Arrow", box, RectDef::At({1, 0.5f}, {80, 100}, {-10, 0}), "\xe2\x96\xbe", 56, TextAnchor::MiddleCenter,
-          kSecondaryTextRole);
+    Text* caption = Label("Caption", box, RectDef::Stretch(36, 0, 90, 0), "", kLabelSize,
+                          TextAnchor::MiddleLeft, kPrimaryTextRole);
+    Label("Arrow", box, RectDef::At({1, 0.5f}, {80, 100}, {-10, 0}), "\xe2\x96\xbe", 56,
+          TextAnchor::MiddleCenter, kSecondaryTextRole);
     return box->sceneObject()->AddComponent<Dropdown>(DropdownDef{.captionText = caption,
                                                                   .itemTemplate = ThemeOptionTemplate(),
                                                                   .itemHeight = kOptionHeight,
@@ -168,8 +177,8 @@ void SortToggles(RectTransform* panel, int index, SettingUIHandler* popup) {
                                                           {kSortAlphabet, SortModeEnum::Alphabetically}};
     float x = -(kSortToggleSize.x + kSortToggleGap);
     for (const auto& [text, mode] : modes) {
-        auto* rt = RectTransform::Create(mode == SortModeEnum::Discovery ? "Discovery" : "Alphabetically", row,
-                                         AtRight(kSortToggleSize, x));
+        auto* rt = RectTransform::Create(mode == SortModeEnum::Discovery ? "Discovery" : "Alphabetically",
+                                         row, AtRight(kSortToggleSize, x));
         Rounded(rt, kBackgroundRole, true);
         auto* frameRect = RectTransform::Create("Check", rt, RectDef::Stretch());
         auto* frame = frameRect->sceneObject()->AddComponent<Image>(
@@ -177,20 +186,23 @@ void SortToggles(RectTransform* panel, int index, SettingUIHandler* popup) {
         ThemeImage(frame, kAccentRole);
         Label("Label", rt, RectDef::Stretch(10, 0, 10, 0), text, kLabelSize, TextAnchor::MiddleCenter,
               kPrimaryTextRole);
-        auto* toggle = rt->sceneObject()->AddComponent<Toggle>(ToggleDef{.checkGraphic = frame, .group = group});
+        auto* toggle =
+            rt->sceneObject()->AddComponent<Toggle>(ToggleDef{.checkGraphic = frame, .group = group});
         popup->sortModeRefs.push_back(std::make_unique<SettingUIHandler::SortModeRef>(mode, toggle));
         x += kSortToggleSize.x + kSortToggleGap;
     }
 }
 
 void CloseButton(RectTransform* panel, SettingUIHandler* popup) {
-    auto* cross = RectTransform::Create("Close", panel,
-                                        RectDef{.anchorMin = {1, 1},
-                                                .anchorMax = {1, 1},
-                                                .anchoredPosition = {-80, -kTitleHeight / 2},
-                                                .sizeDelta = {BoardStyle::kMinTouchTarget, BoardStyle::kMinTouchTarget}});
+    auto* cross = RectTransform::Create(
+        "Close", panel,
+        RectDef{.anchorMin = {1, 1},
+                .anchorMax = {1, 1},
+                .anchoredPosition = {-80, -kTitleHeight / 2},
+                .sizeDelta = {BoardStyle::kMinTouchTarget, BoardStyle::kMinTouchTarget}});
     cross->sceneObject()->AddComponent<Image>(ImageDef{.color = Color::Clear()});
-    auto* button = cross->sceneObject()->AddComponent<Button>(SelectableDef{.transition = SelectableTransition::None});
+    auto* button =
+        cross->sceneObject()->AddComponent<Button>(SelectableDef{.transition = SelectableTransition::None});
     ThemeImage(RectTransform::Create("Icon", cross, RectDef{.sizeDelta = {56, 56}})
                    ->sceneObject()
                    ->AddComponent<Image>(ImageDef{.sprite = "UI/Cross", .raycastTarget = false}),
@@ -204,13 +216,18 @@ SettingUIHandler* BuildPopup(RectTransform* canvas) {
     auto* root = RectTransform::Create("SettingUIHandler", canvas, RectDef::Stretch());
     root->sceneObject()->AddComponent<FadeGroup>();
     auto* popup = root->sceneObject()->AddComponent<SettingUIHandler>();
-    RectTransform::Create("Dim", root, RectDef::Stretch())->sceneObject()->AddComponent<Image>(ImageDef{.color = kDim});
+    RectTransform::Create("Dim", root, RectDef::Stretch())
+        ->sceneObject()
+        ->AddComponent<Image>(ImageDef{.color = kDim});
 
     auto* panel = RectTransform::Create("Panel", root, RectDef{.sizeDelta = kPanelSize});
     Rounded(panel, kPanelRole, true);
     panel->sceneObject()->AddComponent<PopupScale>();
     Label("Title", panel,
-          RectDef{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {-2 * kPanelPadding, kTitleHeight}},
+          RectDef{.anchorMin = {0, 1},
+                  .anchorMax = {1, 1},
+                  .pivot = {0.5f, 1},
+                  .sizeDelta = {-2 * kPanelPadding, kTitleHeight}},
           kTitle, kTitleSize, TextAnchor::MiddleLeft, kPrimaryTextRole);
     CloseButton(panel, popup);
 
@@ -236,10 +253,12 @@ void BuildHudButton(RectTransform* canvas, SettingUIHandler* popup) {
                                      RectDef::At({1, 0.5f}, {kHudButtonSize, kHudButtonSize}));
     ThemeImage(rt->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Dot"}), kPanelRole);
     rt->sceneObject()->AddComponent<Button>();
-    ThemeImage(RectTransform::Create("Icon", rt, RectDef::Stretch(kGearInset, kGearInset, kGearInset, kGearInset))
-                   ->sceneObject()
-                   ->AddComponent<Image>(ImageDef{.sprite = "UI/Gear", .preserveAspect = true, .raycastTarget = false}),
-               kSecondaryTextRole);
+    ThemeImage(
+        RectTransform::Create("Icon", rt, RectDef::Stretch(kGearInset, kGearInset, kGearInset, kGearInset))
+            ->sceneObject()
+            ->AddComponent<Image>(
+                ImageDef{.sprite = "UI/Gear", .preserveAspect = true, .raycastTarget = false}),
+        kSecondaryTextRole);
     rt->sceneObject()->AddComponent<SettingButton>()->settingUIHandler = popup;
 }
 

@@ -3,6 +3,21 @@
 
 namespace engine {
 
-enum class KeyCode { Escape, Return, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End, Count };
+enum class KeyCode {
+    Escape,
+    Return,
+    Backspace,
+    Delete,
+    Tab,
+    Space,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    F3,
+    Count
+};
 
 }  // namespace engine

@@ -69,6 +69,7 @@ constexpr KeyName kKeys[] = {
     {"down", KeyCode::Down},
     {"home", KeyCode::Home},
     {"end", KeyCode::End},
+    {"f3", KeyCode::F3},
 };
 
 bool IsBlank(char c) {

@@ -30,6 +30,8 @@ std::optional<KeyCode> SdlKeys::ToKeyCode(SDL_Keycode key) {
             return KeyCode::Home;
         case SDLK_END:
             return KeyCode::End;
+        case SDLK_F3:
+            return KeyCode::F3;
         default:
             return std::nullopt;
     }

@@ -66,7 +66,9 @@ class SettingsPopupTest : public ::testing::Test {
         Input::InjectPointer(p, false);
         world->Step(kFrame);
     }
-    SettingUIHandler* Popup() { return Find("SettingUIHandler")->sceneObject()->GetComponent<SettingUIHandler>(); }
+    SettingUIHandler* Popup() {
+        return Find("SettingUIHandler")->sceneObject()->GetComponent<SettingUIHandler>();
+    }
     void Open() {
         Tap("Header/HudButtons/SettingButton");
         Seconds(0.5f);
@@ -78,11 +80,15 @@ class SettingsPopupTest : public ::testing::Test {
         ASSERT_FALSE(Popup()->sceneObject()->activeSelf());
     }
     SettingToggleController* Switch(const std::string& row) {
-        return Find("SettingUIHandler/Panel/" + row + "/Switch")->sceneObject()->GetComponent<SettingToggleController>();
+        return Find("SettingUIHandler/Panel/" + row + "/Switch")
+            ->sceneObject()
+            ->GetComponent<SettingToggleController>();
     }
     Dropdown* Theme() { return Popup()->themeDropdown.Get(); }
     Toggle* Sort(const char* name) {
-        return Find(std::string("SettingUIHandler/Panel/Sort/") + name)->sceneObject()->GetComponent<Toggle>();
+        return Find(std::string("SettingUIHandler/Panel/Sort/") + name)
+            ->sceneObject()
+            ->GetComponent<Toggle>();
     }
     SaveStore OnDisk() const { return SaveStore((data.path() / "save.json").string()); }
 
@@ -93,7 +99,8 @@ class SettingsPopupTest : public ::testing::Test {
 TEST_F(SettingsPopupTest, EachChoiceWritesItsServiceAnnouncesOnlyAChangeAndSurvivesARelaunch) {
     Open();
     int themeUpdates = 0, sortUpdates = 0;
-    ScopedSubscription themeHeard = ColorModeManagerSO::Instance().OnUpdate.Subscribe([&] { ++themeUpdates; });
+    ScopedSubscription themeHeard =
+        ColorModeManagerSO::Instance().OnUpdate.Subscribe([&] { ++themeUpdates; });
     SortModeManager* sort = ServiceContainer::Global().Get<SortModeManager>();
     ScopedSubscription sortHeard = sort->OnSortModeChanged.Subscribe([&](SortModeEnum) { ++sortUpdates; });
 
@@ -105,11 +112,14 @@ TEST_F(SettingsPopupTest, EachChoiceWritesItsServiceAnnouncesOnlyAChangeAndSurvi
         int themeUpdates, sortUpdates;
     };
     const auto savedInt = [&](const char* key) { return OnDisk().Load(key, -1); };
-    const auto savedBool = [&](const char* key) { return OnDisk().HasKey(key) ? int(OnDisk().Load(key, true)) : -1; };
+    const auto savedBool = [&](const char* key) {
+        return OnDisk().HasKey(key) ? int(OnDisk().Load(key, true)) : -1;
+    };
     const Case cases[] = {
         {"music off", [&] { Tap("SettingUIHandler/Panel/Music/Switch"); }, "MusicState_SaveKey", 0, 0, 0},
         {"sound off", [&] { Tap("SettingUIHandler/Panel/Sound/Switch"); }, "SoundState_SaveKey", 0, 0, 0},
-        {"vibration off", [&] { Tap("SettingUIHandler/Panel/Vibration/Switch"); }, "VibrationState_SaveKey", 0, 0, 0},
+        {"vibration off", [&] { Tap("SettingUIHandler/Panel/Vibration/Switch"); }, "VibrationState_SaveKey",
+         0, 0, 0},
         {"dark mode on", [&] { Tap("SettingUIHandler/Panel/DarkMode/Switch"); }, "ColorModeSaveKey", 1, 1, 0},
         {"the theme in use", [&] { Theme()->SetValue(0); }, nullptr, 0, 0, 0},
         {"blue", [&] { Theme()->SetValue(2); }, "ThemeColorSaveKey", 2, 1, 0},
@@ -119,7 +129,8 @@ TEST_F(SettingsPopupTest, EachChoiceWritesItsServiceAnnouncesOnlyAChangeAndSurvi
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int themeBefore = themeUpdates, sortBefore = sortUpdates;
-        const bool themeKept = !OnDisk().HasKey("ThemeColorSaveKey"), sortKept = !OnDisk().HasKey("Sort_Mode_Save");
+        const bool themeKept = !OnDisk().HasKey("ThemeColorSaveKey"),
+                   sortKept = !OnDisk().HasKey("Sort_Mode_Save");
         c.act();
         Seconds(0.4f);
         if (c.key) {

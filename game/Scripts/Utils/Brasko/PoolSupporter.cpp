@@ -104,7 +104,8 @@ void PoolSupporter::ReturnToPool() {
     }
     if (inPool) return;
     if (!hasPool_) {
-        engine::Log::Warning("PoolSupporter: '{}' was not handed out by a pool; it stays where it is", name());
+        engine::Log::Warning("PoolSupporter: '{}' was not handed out by a pool; it stays where it is",
+                             name());
         return;
     }
     S().pools[poolingID].push_back(engine::Ref<PoolSupporter>(this));

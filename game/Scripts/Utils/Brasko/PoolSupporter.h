@@ -22,11 +22,11 @@ class PoolSupporter : public engine::Component {
 
     // On the template: what builds a copy (its root must carry a PoolSupporter).
     engine::Template pref;
-    float timer = 1;           // seconds of game time before an automatic return
-    bool autoReturn = true;    // return `timer` seconds after each activation
+    float timer = 1;            // seconds of game time before an automatic return
+    bool autoReturn = true;     // return `timer` seconds after each activation
     bool enablePooling = true;  // off: every Spawn builds a copy and a return destroys it
-    int poolingID = 0;         // the pool this copy belongs to
-    bool inPool = false;       // parked
+    int poolingID = 0;          // the pool this copy belongs to
+    bool inPool = false;        // parked
 
     // On the template. Hands out a copy, active, under `parent` when pooling is off and under the
     // pool root when it is on; null (logged) when `pref` builds no PoolSupporter.

@@ -47,7 +47,8 @@ void SettingUIHandler::SetupSortMode(SortModeEnum sortModeEnum) {
     for (const auto& ref : sortModeRefs) {
         if (engine::Toggle* t = ref->toggle.Get()) t->SetIsOnWithoutNotify(ref->sortModeEnum == sortModeEnum);
         ref->SetEvent();
-        sortListeners_.emplace_back(ref->ChangeSortMode.Subscribe([this](SortModeEnum mode) { ChangeSortMode(mode); }));
+        sortListeners_.emplace_back(
+            ref->ChangeSortMode.Subscribe([this](SortModeEnum mode) { ChangeSortMode(mode); }));
     }
 }
 

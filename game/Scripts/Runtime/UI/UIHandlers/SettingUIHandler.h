@@ -30,7 +30,8 @@ class SettingUIHandler : public UIHandler {
     // One sort toggle and the mode it stands for.
     class SortModeRef {
       public:
-        SortModeRef(Core::Enums::SortModeEnum mode, engine::Toggle* toggle) : sortModeEnum(mode), toggle(toggle) {}
+        SortModeRef(Core::Enums::SortModeEnum mode, engine::Toggle* toggle)
+            : sortModeEnum(mode), toggle(toggle) {}
 
         Core::Enums::SortModeEnum sortModeEnum;
         engine::Ref<engine::Toggle> toggle;
@@ -64,7 +65,7 @@ class SettingUIHandler : public UIHandler {
 
   private:
     engine::Ref<PopupScale> popupScale_;
-    Manager::SortModeManager* sortModeManager = nullptr;      // run-long global services
+    Manager::SortModeManager* sortModeManager = nullptr;  // run-long global services
     Core::Interfaces::ISoundHandler* soundHandler = nullptr;
     std::vector<engine::ScopedSubscription> sortListeners_;
 };

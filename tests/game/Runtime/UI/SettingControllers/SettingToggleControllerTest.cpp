@@ -167,7 +167,9 @@ TEST_F(SettingToggleControllerTest, EachSwitchReadsItsServiceFirstAndWritesItAtE
         {"vibration", [&] { return MakeSwitch<VibrateController>(); }, [&](bool v) { vibration->on = v; },
          [&] { return vibration->on; }},
         {"dark mode", [&] { return MakeSwitch<DarkModeController>(); },
-         [](bool v) { ColorModeManagerSO::Instance().ChangeColorMode(v ? ColorModeEnum::Dark : ColorModeEnum::Light); },
+         [](bool v) {
+             ColorModeManagerSO::Instance().ChangeColorMode(v ? ColorModeEnum::Dark : ColorModeEnum::Light);
+         },
          [] { return ColorModeManagerSO::Instance().ColorModeEnum() == ColorModeEnum::Dark; }},
     };
     for (const Case& c : cases) {
