@@ -1,6 +1,7 @@
 #include "content/ContentRegistry.h"
 
 #include "content/Demo/AdDemoScene.h"
+#include "content/Demo/HelpersDemoScene.h"
 #include "content/Demo/IconSheetScene.h"
 #include "content/Demo/ListDemoScene.h"
 #include "content/Demo/UIDemoScene.h"
@@ -27,6 +28,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterIconSheetScenes(engine);
     engine.RegisterScene("ListDemo", BuildListDemoScene);
     engine.RegisterScene("AdDemo", BuildAdDemoScene);
+    engine.RegisterScene("HelpersDemo", BuildHelpersDemoScene);
 }
 
 // The launch screen takes this place once the game has one.

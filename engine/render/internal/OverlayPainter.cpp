@@ -39,8 +39,10 @@ void PaintLabel(SDL_Renderer* renderer, const DebugOverlay::Command& c) {
             for (int x = 0; x < g.width; ++x) {
                 const int px = pen + g.left + x, py = baseline - font->ascent() + g.top + y;
                 if (px < 0 || py < 0 || px >= box.w || py >= box.h) continue;
-                uint8_t& dst = coverage[static_cast<size_t>(py) * static_cast<size_t>(box.w) + static_cast<size_t>(px)];
-                dst = std::max(dst, g.coverage[static_cast<size_t>(y) * static_cast<size_t>(g.width) + static_cast<size_t>(x)]);
+                uint8_t& dst =
+                    coverage[static_cast<size_t>(py) * static_cast<size_t>(box.w) + static_cast<size_t>(px)];
+                dst = std::max(dst, g.coverage[static_cast<size_t>(y) * static_cast<size_t>(g.width) +
+                                               static_cast<size_t>(x)]);
             }
         pen += g.advance;
         previous = ch;
@@ -49,7 +51,8 @@ void PaintLabel(SDL_Renderer* renderer, const DebugOverlay::Command& c) {
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
     if (!texture) return;
     std::vector<uint32_t> pixels(coverage.size());
-    const uint32_t rgb = (uint32_t{Channel(c.color.r)} << 16) | (uint32_t{Channel(c.color.g)} << 8) | Channel(c.color.b);
+    const uint32_t rgb =
+        (uint32_t{Channel(c.color.r)} << 16) | (uint32_t{Channel(c.color.g)} << 8) | Channel(c.color.b);
     for (size_t i = 0; i < coverage.size(); ++i)
         pixels[i] = (static_cast<uint32_t>(coverage[i] * c.color.a + 0.5f) << 24) | rgb;
     SDL_UpdateTexture(texture, nullptr, pixels.data(), box.w * 4);
@@ -67,7 +70,8 @@ void PaintOverlay(SDL_Renderer* renderer, const std::vector<DebugOverlay::Comman
             PaintLabel(renderer, c);
             continue;
         }
-        SDL_SetRenderDrawColor(renderer, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b), Channel(c.color.a));
+        SDL_SetRenderDrawColor(renderer, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b),
+                               Channel(c.color.a));
         const SDL_Rect box = Pixels(c.pixels);
         SDL_RenderFillRect(renderer, &box);
     }

@@ -51,8 +51,10 @@ TEST(DebugOverlayTest, ListenersDrawOnlyWhileShownAndTheCommandsComeInOrder) {
 TEST(DebugOverlayTest, BoxesAndLabelsArePaintedOverTheCanvasInAHeadlessScreenshot) {
     Engine world;
     const std::string path =
-        (std::filesystem::temp_directory_path() / ("overlay-" + std::to_string(::getpid()) + ".png")).string();
-    HeadlessBackend backend(world, HeadlessDef{.maxFrames = 3, .width = 540, .height = 960, .screenshotPath = path});
+        (std::filesystem::temp_directory_path() / ("overlay-" + std::to_string(::getpid()) + ".png"))
+            .string();
+    HeadlessBackend backend(world,
+                            HeadlessDef{.maxFrames = 3, .width = 540, .height = 960, .screenshotPath = path});
     SceneObject::Create("Camera")->AddComponent<Camera>(
         CameraDef{.orthographicSize = 4, .backgroundColor = Color::Hex(0x000040)});
     auto* canvas = RectTransform::Create("Canvas", nullptr);

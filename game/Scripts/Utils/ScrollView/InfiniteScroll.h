@@ -16,7 +16,9 @@ class ScrollView;
 }
 class ScrollContent;
 
-class InfiniteScroll : public engine::Component, public engine::IBeginDragHandler, public engine::IDragHandler {
+class InfiniteScroll : public engine::Component,
+                       public engine::IBeginDragHandler,
+                       public engine::IDragHandler {
   public:
     engine::Ref<engine::ScrollView> scrollView;
     engine::Ref<ScrollContent> scrollContent;

@@ -24,9 +24,10 @@ void ScrollContent::Layout() {
                                          .anchoredPosition = {horizontalMargin + childWidth_ / 2 + along, 0},
                                          .sizeDelta = {childWidth_, childHeight_}});
         else
-            child->Apply(engine::RectDef{.anchorMin = {0.5f, 1},
-                                         .anchorMax = {0.5f, 1},
-                                         .anchoredPosition = {0, -(verticalMargin + childHeight_ / 2 + along)},
-                                         .sizeDelta = {childWidth_, childHeight_}});
+            child->Apply(
+                engine::RectDef{.anchorMin = {0.5f, 1},
+                                .anchorMax = {0.5f, 1},
+                                .anchoredPosition = {0, -(verticalMargin + childHeight_ / 2 + along)},
+                                .sizeDelta = {childWidth_, childHeight_}});
     }
 }

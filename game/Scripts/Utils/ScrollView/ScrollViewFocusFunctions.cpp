@@ -9,7 +9,8 @@
 
 using engine::Vec2;
 
-Vec2 ScrollViewFocusFunctions::CalculateFocusedScrollPosition(const engine::ScrollView& scrollView, Vec2 focusPoint) {
+Vec2 ScrollViewFocusFunctions::CalculateFocusedScrollPosition(const engine::ScrollView& scrollView,
+                                                              Vec2 focusPoint) {
     engine::RectTransform* content = scrollView.content();
     engine::RectTransform* viewport = scrollView.viewport();
     Vec2 normalized = scrollView.normalizedPosition();
@@ -42,22 +43,25 @@ void ScrollViewFocusFunctions::FocusAtPoint(engine::ScrollView& scrollView, Vec2
     scrollView.SetNormalizedPosition(CalculateFocusedScrollPosition(scrollView, focusPoint));
 }
 
-void ScrollViewFocusFunctions::FocusOnItem(engine::ScrollView& scrollView, const engine::RectTransform& item) {
+void ScrollViewFocusFunctions::FocusOnItem(engine::ScrollView& scrollView,
+                                           const engine::RectTransform& item) {
     scrollView.SetNormalizedPosition(CalculateFocusedScrollPosition(scrollView, item));
 }
 
-engine::Routine ScrollViewFocusFunctions::FocusAtPointCoroutine(engine::ScrollView& scrollView, Vec2 focusPoint,
-                                                                float speed) {
-    return LerpToScrollPositionCoroutine(scrollView, CalculateFocusedScrollPosition(scrollView, focusPoint), speed);
+engine::Routine ScrollViewFocusFunctions::FocusAtPointCoroutine(engine::ScrollView& scrollView,
+                                                                Vec2 focusPoint, float speed) {
+    return LerpToScrollPositionCoroutine(scrollView, CalculateFocusedScrollPosition(scrollView, focusPoint),
+                                         speed);
 }
 
 engine::Routine ScrollViewFocusFunctions::FocusOnItemCoroutine(engine::ScrollView& scrollView,
-                                                               const engine::RectTransform& item, float speed) {
+                                                               const engine::RectTransform& item,
+                                                               float speed) {
     return LerpToScrollPositionCoroutine(scrollView, CalculateFocusedScrollPosition(scrollView, item), speed);
 }
 
-engine::Routine ScrollViewFocusFunctions::LerpToScrollPositionCoroutine(engine::ScrollView& scrollView, Vec2 target,
-                                                                        float speed) {
+engine::Routine ScrollViewFocusFunctions::LerpToScrollPositionCoroutine(engine::ScrollView& scrollView,
+                                                                        Vec2 target, float speed) {
     engine::Ref<engine::ScrollView> view(&scrollView);
     const Vec2 start = scrollView.normalizedPosition();
     float t = 0;

@@ -15,15 +15,17 @@ class ScrollView;
 
 class ScrollViewFocusFunctions {
   public:
-    static engine::Vec2 CalculateFocusedScrollPosition(const engine::ScrollView& scrollView, engine::Vec2 focusPoint);
+    static engine::Vec2 CalculateFocusedScrollPosition(const engine::ScrollView& scrollView,
+                                                       engine::Vec2 focusPoint);
     static engine::Vec2 CalculateFocusedScrollPosition(const engine::ScrollView& scrollView,
                                                        const engine::RectTransform& item);
     static void FocusAtPoint(engine::ScrollView& scrollView, engine::Vec2 focusPoint);
     static void FocusOnItem(engine::ScrollView& scrollView, const engine::RectTransform& item);
     // Moves there at `speed` (the whole way takes 1 / speed seconds of unscaled time).
-    static engine::Routine FocusAtPointCoroutine(engine::ScrollView& scrollView, engine::Vec2 focusPoint, float speed);
-    static engine::Routine FocusOnItemCoroutine(engine::ScrollView& scrollView, const engine::RectTransform& item,
-                                                float speed);
+    static engine::Routine FocusAtPointCoroutine(engine::ScrollView& scrollView, engine::Vec2 focusPoint,
+                                                 float speed);
+    static engine::Routine FocusOnItemCoroutine(engine::ScrollView& scrollView,
+                                                const engine::RectTransform& item, float speed);
 
   private:
     static engine::Routine LerpToScrollPositionCoroutine(engine::ScrollView& scrollView, engine::Vec2 target,

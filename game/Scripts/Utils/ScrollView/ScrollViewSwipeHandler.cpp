@@ -49,8 +49,9 @@ void ScrollViewSwipeHandler::FocusTransform(engine::Transform* focusTransform) {
     if (!content || !point || !focusTransform) return;
     const float x = content->position().x + (point->position().x - focusTransform->position().x);
     slide_.Kill();
-    slide_ = engine::Tweens::To(static_cast<engine::Transform*>(content), &WorldX, &SetWorldX, x, kFocusSeconds)
-                 .SetUnscaled();
+    slide_ =
+        engine::Tweens::To(static_cast<engine::Transform*>(content), &WorldX, &SetWorldX, x, kFocusSeconds)
+            .SetUnscaled();
 }
 
 void ScrollViewSwipeHandler::FocusSetTransform(engine::Transform* focusTransform) {

@@ -12,7 +12,9 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/events/EventHandlers.h"
 
-class ScrollViewSwipeHandler : public engine::Component, public engine::IDragHandler, public engine::IEndDragHandler {
+class ScrollViewSwipeHandler : public engine::Component,
+                               public engine::IDragHandler,
+                               public engine::IEndDragHandler {
   public:
     static constexpr float kFocusSeconds = 0.3f;
 

@@ -23,16 +23,21 @@ class InfiniteScrollTest : public ::testing::Test {
   protected:
     InfiniteScrollTest() {
         view = scene.AddImage("View", RectDef{.sizeDelta = {600, 200}})->rectTransform();
-        auto* contentRect = RectTransform::Create(
-            "Content", view,
-            RectDef{.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .sizeDelta = {1330, 200}});
+        auto* contentRect = RectTransform::Create("Content", view,
+                                                  RectDef{.anchorMin = {0, 0.5f},
+                                                          .anchorMax = {0, 0.5f},
+                                                          .pivot = {0, 0.5f},
+                                                          .sizeDelta = {1330, 200}});
         for (int i = 0; i < 6; ++i)
             RectTransform::Create("Item" + std::to_string(i), contentRect, RectDef{.sizeDelta = {200, 200}});
         content = contentRect->sceneObject()->AddComponent<ScrollContent>();
         content->itemSpacing = 20;
         content->horizontalMargin = 10;
-        scroll = view->sceneObject()->AddComponent<ScrollView>(ScrollViewDef{
-            .content = contentRect, .vertical = false, .movementType = ScrollMovement::Unrestricted, .inertia = false});
+        scroll = view->sceneObject()->AddComponent<ScrollView>(
+            ScrollViewDef{.content = contentRect,
+                          .vertical = false,
+                          .movementType = ScrollMovement::Unrestricted,
+                          .inertia = false});
         endless = view->sceneObject()->AddComponent<InfiniteScroll>();
         endless->scrollView = scroll;
         endless->scrollContent = content;
@@ -51,8 +56,11 @@ class InfiniteScrollTest : public ::testing::Test {
     void Drag(float units) {
         const Vec2 from = RectTransformUtility::ScreenCenter(view, scene.camera);
         const float perUnit = view->rect().width > 0
-                                  ? (RectTransformUtility::WorldToScreenPoint(scene.camera, view->TransformPoint(Vec3{100, 0, 0})).x -
-                                     from.x) / 100
+                                  ? (RectTransformUtility::WorldToScreenPoint(
+                                         scene.camera, view->TransformPoint(Vec3{100, 0, 0}))
+                                         .x -
+                                     from.x) /
+                                        100
                                   : 1;
         const Vec2 to = from + Vec2{units * perUnit, 0};
         scene.PointerFrame(from, true);

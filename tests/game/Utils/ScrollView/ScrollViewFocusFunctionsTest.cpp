@@ -17,10 +17,12 @@ class FocusTest : public ::testing::Test {
   protected:
     FocusTest() {
         view = scene.AddImage("View", RectDef{.sizeDelta = {1000, 500}})->rectTransform();
-        content = RectTransform::Create("Content", view,
-                                        RectDef{.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .sizeDelta = {3000, 500}});
+        content = RectTransform::Create(
+            "Content", view,
+            RectDef{.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .sizeDelta = {3000, 500}});
         item = RectTransform::Create("Item", content, RectDef::At({0, 0}, {200, 200}, {2400, 100}));
-        scroll = view->sceneObject()->AddComponent<ScrollView>(ScrollViewDef{.content = content, .vertical = false});
+        scroll = view->sceneObject()->AddComponent<ScrollView>(
+            ScrollViewDef{.content = content, .vertical = false});
         scene.Frame();
     }
     uitest::UiTestScene scene;

@@ -21,14 +21,20 @@ class SwipeTest : public ::testing::Test {
   protected:
     SwipeTest() {
         view = scene.AddImage("View", RectDef{.sizeDelta = {600, 300}})->rectTransform();
-        content = RectTransform::Create("Content", view, RectDef{.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f},
-                                                                .pivot = {0, 0.5f}, .sizeDelta = {1500, 300}});
+        content = RectTransform::Create("Content", view,
+                                        RectDef{.anchorMin = {0, 0.5f},
+                                                .anchorMax = {0, 0.5f},
+                                                .pivot = {0, 0.5f},
+                                                .sizeDelta = {1500, 300}});
         for (int i = 0; i < 5; ++i)
-            items.push_back(RectTransform::Create("Item", content,
-                                                  RectDef::At({0, 0.5f}, {300, 300}, {300.0f * i, 0})));
+            items.push_back(
+                RectTransform::Create("Item", content, RectDef::At({0, 0.5f}, {300, 300}, {300.0f * i, 0})));
         auto* point = RectTransform::Create("Target", view, RectDef{.sizeDelta = {10, 10}});
         scroll = view->sceneObject()->AddComponent<ScrollView>(
-            ScrollViewDef{.content = content, .vertical = false, .movementType = ScrollMovement::Unrestricted, .inertia = false});
+            ScrollViewDef{.content = content,
+                          .vertical = false,
+                          .movementType = ScrollMovement::Unrestricted,
+                          .inertia = false});
         swipe = view->sceneObject()->AddComponent<ScrollViewSwipeHandler>();
         swipe->contentRect = content;
         swipe->target = point;
