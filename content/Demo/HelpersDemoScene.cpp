@@ -32,8 +32,8 @@ using namespace UIDemoStyle;
 using DemoBuilders::Label;
 using DemoBuilders::Rounded;
 
-constexpr Color kCards[] = {Color::Hex(0x4f8cff), Color::Hex(0x2e9e5b), Color::Hex(0xffd54f), Color::Hex(0xe8463c),
-                            Color::Hex(0x9b6bff)};
+constexpr Color kCards[] = {Color::Hex(0x4f8cff), Color::Hex(0x2e9e5b), Color::Hex(0xffd54f),
+                            Color::Hex(0xe8463c), Color::Hex(0x9b6bff)};
 constexpr float kCardWidth = 360, kCardGap = 40;
 
 RectTransform* Block(const char* name, Transform* parent, float top, Vec2 size) {
@@ -65,7 +65,8 @@ void SnappingStrip(RectTransform* column) {
     const float width = 5 * kCardWidth + 6 * kCardGap;
     auto* content = RectTransform::Create(
         "Content", view,
-        RectDef{.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .sizeDelta = {width, 360}});
+        RectDef{
+            .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0, 0.5f}, .sizeDelta = {width, 360}});
     for (int i = 0; i < 5; ++i) {
         const float x = kCardGap + kCardWidth / 2 + (kCardWidth + kCardGap) * static_cast<float>(i);
         auto* card = RectTransform::Create("Card", content,
@@ -76,11 +77,10 @@ void SnappingStrip(RectTransform* column) {
         Rounded(card, kCards[i], false);
     }
     auto* middle = RectTransform::Create("Middle", view, RectDef{.sizeDelta = {8, 380}});
-    middle->sceneObject()->AddComponent<Image>(ImageDef{.color = Color::Hex(0xffffff, 0.5f), .raycastTarget = false});
-    view->sceneObject()->AddComponent<ScrollView>(ScrollViewDef{.content = content,
-                                                                .vertical = false,
-                                                                .movementType = ScrollMovement::Clamped,
-                                                                .inertia = false});
+    middle->sceneObject()->AddComponent<Image>(
+        ImageDef{.color = Color::Hex(0xffffff, 0.5f), .raycastTarget = false});
+    view->sceneObject()->AddComponent<ScrollView>(ScrollViewDef{
+        .content = content, .vertical = false, .movementType = ScrollMovement::Clamped, .inertia = false});
     auto* swipe = view->sceneObject()->AddComponent<ScrollViewSwipeHandler>();
     swipe->contentRect = content;
     swipe->target = middle;
@@ -105,7 +105,8 @@ void Icons(RectTransform* column) {
     scale->beginScale = {0.8f, 0.8f, 1};
     scale->endScale = {1.1f, 1.1f, 1};
     auto* track = RectTransform::Create("Swipe", row, RectDef::At({0.8f, 0.5f}, {240, 200}));
-    auto* hand = RectTransform::Create("Hand", track, RectDef{.anchoredPosition = {60, 0}, .sizeDelta = {120, 120}});
+    auto* hand =
+        RectTransform::Create("Hand", track, RectDef{.anchoredPosition = {60, 0}, .sizeDelta = {120, 120}});
     hand->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Hand", .color = kTextLight});
     hand->sceneObject()->AddComponent<IconSwipe>();
 }
@@ -127,7 +128,10 @@ void BuildHelpersDemoScene() {
     canvasRect->sceneObject()->AddComponent<ScaleScreenController>();
     auto* column = RectTransform::Create("Column", canvasRect, RectDef{.sizeDelta = {1080, 1800}});
     Label("Title", Block("TitleRow", column, 90, {960, 120}), RectDef::Stretch(),
-          {.text = "<b>Scene helpers</b>", .fontSize = 80, .color = kTextLight, .alignment = TextAnchor::MiddleCenter});
+          {.text = "<b>Scene helpers</b>",
+           .fontSize = 80,
+           .color = kTextLight,
+           .alignment = TextAnchor::MiddleCenter});
     BentText(column);
     SnappingStrip(column);
     Icons(column);

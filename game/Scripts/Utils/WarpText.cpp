@@ -23,7 +23,8 @@ void WarpText::WarpGlyphs(std::vector<engine::TextGlyph>& glyphs, const engine::
     if (!(width > 0)) return;
     for (engine::TextGlyph& g : glyphs) {
         if (!g.isVisible) continue;
-        const engine::Vec2 anchor{(g.bottomLeft.x + g.bottomRight.x) / 2, (g.bottomLeft.y + g.bottomRight.y) / 2};
+        const engine::Vec2 anchor{(g.bottomLeft.x + g.bottomRight.x) / 2,
+                                  (g.bottomLeft.y + g.bottomRight.y) / 2};
         const float x0 = (anchor.x - minX) / width;
         const float x1 = x0 + 0.0001f;
         const float y0 = curve.Evaluate(x0) * curveScale;
@@ -46,7 +47,8 @@ void WarpText::Wrap() {
     bool any = false;
     for (const engine::TextGlyph& g : label->glyphs()) {
         if (!g.isVisible) continue;
-        const float left = std::min(g.bottomLeft.x, g.topLeft.x), right = std::max(g.bottomRight.x, g.topRight.x);
+        const float left = std::min(g.bottomLeft.x, g.topLeft.x),
+                    right = std::max(g.bottomRight.x, g.topRight.x);
         minX = any ? std::min(minX, left) : left;
         maxX = any ? std::max(maxX, right) : right;
         any = true;

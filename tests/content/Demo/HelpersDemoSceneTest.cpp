@@ -41,7 +41,8 @@ TEST_F(HelpersDemoTest, TheTextIsBentAndTheStripSnapsTheNearerCardToTheLine) {
     EXPECT_GT(high - low, 30) << "the letters rise and fall along the curve";
 
     RectTransform* middle = Rect("Column/Strip/Middle");
-    RectTransform* second = Rect("Column/Strip/Content")->GetChild(1)->sceneObject()->transformAs<RectTransform>();
+    RectTransform* second =
+        Rect("Column/Strip/Content")->GetChild(1)->sceneObject()->transformAs<RectTransform>();
     const float pitch = Rect("Column/Strip/Content")->GetChild(1)->position().x -
                         Rect("Column/Strip/Content")->GetChild(0)->position().x;
     ASSERT_GT(pitch, 0);

@@ -37,7 +37,8 @@ TEST(WarpTextTest, TheTangentAngleCountsCounterClockwiseFromTheRight) {
         Vec2 tangent;
         float degrees;
     };
-    const Case cases[] = {{{1, 0}, 0}, {{1, 1}, 45}, {{0, 1}, 90}, {{-1, 0}, 180}, {{1, -1}, 315}, {{0, 0}, 0}};
+    const Case cases[] = {{{1, 0}, 0},    {{1, 1}, 45},   {{0, 1}, 90},
+                          {{-1, 0}, 180}, {{1, -1}, 315}, {{0, 0}, 0}};
     for (const Case& c : cases) EXPECT_NEAR(WarpText::TangentAngle(c.tangent), c.degrees, 1e-3f);
 }
 
@@ -92,7 +93,9 @@ TEST(WarpTextTest, OnALabelAnEmptyTextChangesNothingAndAWordBends) {
         if (g.isVisible) bottoms.push_back(g.bottomLeft.y);
     ASSERT_GE(bottoms.size(), 5u);
     // The default curve rises to 2 at a quarter of the width and falls to 0 at the middle.
-    EXPECT_GT(*std::max_element(bottoms.begin(), bottoms.end()) - *std::min_element(bottoms.begin(), bottoms.end()), 20);
+    EXPECT_GT(
+        *std::max_element(bottoms.begin(), bottoms.end()) - *std::min_element(bottoms.begin(), bottoms.end()),
+        20);
 }
 
 }  // namespace

@@ -7,14 +7,15 @@ namespace Brasko {
 
 void ShakeIcon::PunchIcon() {
     sequence.Kill();
-    sequence = engine::Tweens::NewSequence()
-                   .Append(engine::Tweens::PunchRotation(transform(), punchRotate.z, punchDuration, vib, elastic))
-                   .Join(engine::Tweens::PunchScale(transform(), punchScale, punchDuration, vib, elastic))
-                   .AppendInterval(initialPlayDelay)
-                   .SetUnscaled(unscaleTime)
-                   .SetLoops(loop == 0 ? 1 : loop)
-                   .PrependInterval(delay)
-                   .SetLink(sceneObject());
+    sequence =
+        engine::Tweens::NewSequence()
+            .Append(engine::Tweens::PunchRotation(transform(), punchRotate.z, punchDuration, vib, elastic))
+            .Join(engine::Tweens::PunchScale(transform(), punchScale, punchDuration, vib, elastic))
+            .AppendInterval(initialPlayDelay)
+            .SetUnscaled(unscaleTime)
+            .SetLoops(loop == 0 ? 1 : loop)
+            .PrependInterval(delay)
+            .SetLink(sceneObject());
 }
 
 void ShakeIcon::StopShake() {

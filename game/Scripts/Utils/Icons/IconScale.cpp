@@ -5,7 +5,9 @@
 
 void IconScale::OnEnable() {
     transform()->SetLocalScale(beginScale);
-    engine::Tweens::Scale(transform(), endScale, timeScale).SetEase(ease).SetLoops(loop, engine::LoopType::Yoyo);
+    engine::Tweens::Scale(transform(), endScale, timeScale)
+        .SetEase(ease)
+        .SetLoops(loop, engine::LoopType::Yoyo);
 }
 
 void IconScale::OnDisable() {

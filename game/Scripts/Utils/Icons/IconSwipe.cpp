@@ -9,7 +9,8 @@ void IconSwipe::Awake() {
 
 void IconSwipe::OnEnable() {
     transform()->SetLocalPosition(defaultPos);
-    engine::Tweens::LocalMoveX(transform(), -transform()->localPosition().x, 1).SetLoops(-1, engine::LoopType::Restart);
+    engine::Tweens::LocalMoveX(transform(), -transform()->localPosition().x, 1)
+        .SetLoops(-1, engine::LoopType::Restart);
 }
 
 void IconSwipe::OnDisable() {
