@@ -32,11 +32,13 @@ JavaClass::~JavaClass() {
 bool JavaClass::CallStatic(const std::string& method, const JavaObject& argument) {
     State& s = S();
     s.calls.push_back("call " + className_ + "." + method + "(" + argument.description + ")");
-    if (className_ == kTorchClass && (method == "on" || method == "off") && argument.description == kActivity) {
+    if (className_ == kTorchClass && (method == "on" || method == "off") &&
+        argument.description == kActivity) {
         s.torchOn = method == "on";
         return true;
     }
-    engine::Log::Error("JavaClass: no static method {}.{} taking {}", className_, method, argument.description);
+    engine::Log::Error("JavaClass: no static method {}.{} taking {}", className_, method,
+                       argument.description);
     return false;
 }
 
