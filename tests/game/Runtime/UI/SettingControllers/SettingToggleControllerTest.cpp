@@ -147,6 +147,10 @@ TEST_F(SettingToggleControllerTest, AValueWrittenDuringAMoveTakesOverTheHandle) 
     toggle->OnClick();  // towards off
     Seconds(0.1f);
     toggle->SetValue(true);  // a write from outside while the handle still moves
+    Seconds(0.25f);          // the first move would have ended by now
+    EXPECT_TRUE(toggle->isAnimating());
+    toggle->OnClick();
+    EXPECT_TRUE(toggle->Value()) << "dropped: the handle is still on its way";
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(handle->anchoredPosition().x, kAuthoredX) << "the first move no longer pulls it off";
     EXPECT_FALSE(offLook->activeSelf());
