@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/Scenes/MainSceneSprites.h"
+#include "content/Scenes/MainSceneStyle.h"
 #include "content/Scenes/SettingsStyle.h"
 #include "content/Templates/BoardStyle.h"
 #include "content/Templates/ModalPopups.h"
@@ -47,7 +48,6 @@ using namespace Tolvarin::Runtime::UI::SettingControllers;
 
 namespace {
 
-constexpr Color kDim = Color::Hex(0x0d0709, 0.72f);
 constexpr Color kHandle = Color::White();
 
 // A gear: a disc with eight teeth and a hole.
@@ -218,7 +218,7 @@ SettingUIHandler* BuildPopup(RectTransform* canvas) {
     auto* popup = root->sceneObject()->AddComponent<SettingUIHandler>();
     RectTransform::Create("Dim", root, RectDef::Stretch())
         ->sceneObject()
-        ->AddComponent<Image>(ImageDef{.color = kDim});
+        ->AddComponent<Image>(ImageDef{.color = MainSceneStyle::kDim});
 
     auto* panel = RectTransform::Create("Panel", root, RectDef{.sizeDelta = kPanelSize});
     Rounded(panel, kPanelRole, true);

@@ -69,17 +69,15 @@ void NotifySystem::ShowNotify(std::string text) {
             engine::Text* shown = ref.Get();
             if (!shown) return;
             const engine::Color colour = shown->color();
-            engine::Tweens::Fade(shown, 0, kFadeSeconds)
-                .SetDelay(kFadeDelay)
-                .OnComplete([self, ref, colour] {
-                    engine::Text* faded = ref.Get();
-                    if (!faded) return;
-                    faded->SetColor(colour);
-                    if (NotifySystem* owner = self.Get())
-                        owner->Park(faded);
-                    else
-                        faded->sceneObject()->SetActive(false);
-                });
+            engine::Tweens::Fade(shown, 0, kFadeSeconds).SetDelay(kFadeDelay).OnComplete([self, ref, colour] {
+                engine::Text* faded = ref.Get();
+                if (!faded) return;
+                faded->SetColor(colour);
+                if (NotifySystem* owner = self.Get())
+                    owner->Park(faded);
+                else
+                    faded->sceneObject()->SetActive(false);
+            });
         });
 }
 
