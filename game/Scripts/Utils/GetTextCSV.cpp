@@ -21,30 +21,54 @@ Settings& S() {
     return engine::Engine::Current().slots().Get<Settings>();
 }
 
+// In one pass, so a text with many matches costs what its length costs.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    if (from.empty()) return;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
+    if (from.empty() || text.find(from) == std::string::npos) return;
+    std::string out;
+    out.reserve(text.size());
+    size_t done = 0;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, done)) {
+        out.append(text, done, at - done);
+        out += to;
+        done = at + from.size();
+    }
+    out.append(text, done, std::string::npos);
+    text = std::move(out);
 }
 
 std::string Trimmed(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    };
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);
     while (!s.empty() && blank(s.back())) s.remove_suffix(1);
     return std::string(s);
 }
 
-// Every shortest run from a double quote to the next one with at least one character between,
-// left to right, not overlapping.
-std::vector<std::string> QuotedRuns(const std::string& text) {
-    std::vector<std::string> runs;
+// Each shortest run from a double quote to the next one with at least one character between (a
+// quoted field), left to right: its quotes dropped, its commas and line breaks turned into markers.
+// One pass, so a sheet with many quoted fields costs what its length costs.
+std::string MarkQuotedFields(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t from = 0;
     for (size_t open = text.find('"'); open != std::string::npos;) {
         const size_t close = text.find('"', open + 2);
         if (close == std::string::npos) break;
-        runs.push_back(text.substr(open, close - open + 1));
-        open = text.find('"', close + 1);
+        out.append(text, from, open - from);
+        for (size_t i = open + 1; i < close; ++i) {
+            if (text[i] == ',')
+                out += kComma;
+            else if (text[i] == '\n')
+                out += kNewline;
+            else
+                out += text[i];
+        }
+        from = close + 1;
+        open = text.find('"', from);
     }
-    return runs;
+    out.append(text, from, std::string::npos);
+    return out;
 }
 
 }  // namespace
@@ -65,20 +89,17 @@ std::string GetTextCSV::FixUrlV2(std::string_view url) {
         engine::Log::Error("GetTextCSV: not the address of a sheet's edit page on {}", serviceHost());
         return {};
     }
-    return serviceHost() + "/spreadsheets/export?format=csv&id=" +
-           std::string(url.substr(prefix.size(), kDocumentIdLength)) + "&gid=" + std::string(url.substr(gid + 5));
+    return serviceHost() +
+           "/spreadsheets/export?format=csv&id=" + std::string(url.substr(prefix.size(), kDocumentIdLength)) +
+           "&gid=" + std::string(url.substr(gid + 5));
 }
 
 std::vector<std::string> GetTextCSV::GetLines(std::string text) {
     ReplaceAll(text, "\r\n", "\n");
     ReplaceAll(text, "\"\"", kQuote);
-    for (const std::string& run : QuotedRuns(text)) {
-        std::string inner = run.substr(1, run.size() - 2);
-        ReplaceAll(inner, ",", kComma);
-        ReplaceAll(inner, "\n", kNewline);
-        ReplaceAll(text, run, inner);
-    }
-    for (std::string_view mark : {"\xe3\x80\x82", "\xe3\x80\x81", "\xef\xbc\x9a", "\xef\xbc\x81", "\xef\xbc\x89"})
+    text = MarkQuotedFields(text);
+    for (std::string_view mark :
+         {"\xe3\x80\x82", "\xe3\x80\x81", "\xef\xbc\x9a", "\xef\xbc\x81", "\xef\xbc\x89"})
         ReplaceAll(text, mark, std::string(mark) + " ");
     ReplaceAll(text, "\xef\xbc\x88", " \xef\xbc\x88");
     const std::string body = Trimmed(text);
@@ -98,7 +119,8 @@ std::vector<std::string> GetTextCSV::GetColumns(std::string_view line) {
     size_t start = 0;
     for (;;) {
         const size_t end = line.find(',', start);
-        std::string field = Trimmed(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        std::string field =
+            Trimmed(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         ReplaceAll(field, kQuote, "\"");
         ReplaceAll(field, kComma, ",");
         ReplaceAll(field, kNewline, "\n");

@@ -27,7 +27,8 @@ TEST(GetTextCSVTest, LinesAndFieldsKeepQuotedFieldsWhole) {
     const Case cases[] = {
         {"plain rows", "id,name\n1,Water\n", {{"id", "name"}, {"1", "Water"}}},
         {"Windows line ends", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
-        {"a quoted comma and line break", "1,\"Hot, wet\nand loud\",x\n2,y,z",
+        {"a quoted comma and line break",
+         "1,\"Hot, wet\nand loud\",x\n2,y,z",
          {{"1", "Hot, wet\nand loud", "x"}, {"2", "y", "z"}}},
         {"a doubled quote", "1,\"say \"\"hi\"\"\",2", {{"1", "say \"hi\"", "2"}}},
         {"blank lines give no entries", "\n\na\n\n\nb\n\n", {{"a"}, {"b"}}},
@@ -42,8 +43,11 @@ TEST(GetTextCSVTest, LinesAndFieldsKeepQuotedFieldsWhole) {
 }
 
 TEST(GetTextCSVTest, FullWidthMarksGetASpace) {
-    EXPECT_EQ(GetTextCSV::GetLines("a\xe3\x80\x82" "b\xef\xbc\x88" "c\xef\xbc\x89"),
-              (Lines{"a\xe3\x80\x82 b \xef\xbc\x88" "c\xef\xbc\x89"}));
+    EXPECT_EQ(GetTextCSV::GetLines("a\xe3\x80\x82"
+                                   "b\xef\xbc\x88"
+                                   "c\xef\xbc\x89"),
+              (Lines{"a\xe3\x80\x82 b \xef\xbc\x88"
+                     "c\xef\xbc\x89"}));
 }
 
 TEST(GetTextCSVTest, TheExportAddressOfASheetsEditPage) {
