@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -30,7 +31,15 @@ NotifySystem* NotifySystem::Instance() {
 
 void NotifySystem::Awake() {
     if (NotifySystem* first = S().instance.Get(); first && first != this) {
-        engine::SceneObject::Destroy(sceneObject());
+        // Outside a frame a destroy is immediate, and this object is still being set up by the
+        // engine: let the next frame's main-thread drain destroy it (at that frame's end).
+        if (engine::Engine::Current().InFrame()) {
+            engine::SceneObject::Destroy(sceneObject());
+        } else {
+            engine::MainThread::Post([self = engine::Ref<engine::SceneObject>(sceneObject())] {
+                if (engine::SceneObject* duplicate = self.Get()) engine::SceneObject::Destroy(duplicate);
+            });
+        }
         return;
     }
     S().instance = this;

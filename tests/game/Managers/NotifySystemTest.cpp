@@ -17,6 +17,20 @@ using Tolvarin::Manager::NotifySystem;
 namespace {
 
 constexpr float kStep = 0.05f;
+
+// Makes a second notice system in its first Update.
+class MakesANoticeSystem : public Component {
+  public:
+    Ref<SceneObject>* made = nullptr;
+    bool ran = false;
+
+  protected:
+    void Update() override {
+        if (ran) return;
+        ran = true;
+        *made = SceneObject::Create("Late notices")->AddComponent<NotifySystem>()->sceneObject();
+    }
+};
 constexpr Color kInk = Color::Hex(0x203040);
 
 class NotifySystemTest : public ::testing::Test {
@@ -81,10 +95,16 @@ TEST_F(NotifySystemTest, TwoNoticesAtOnceUseTwoLabelsAndBothComeBackForReuse) {
 }
 
 TEST_F(NotifySystemTest, ALaterNoticeSystemDestroysItself) {
-    auto* second = SceneObject::Create("More notices")->AddComponent<NotifySystem>();
-    Ref<SceneObject> secondObject(second->sceneObject());
+    // One made between frames (as here) and one made during a frame.
+    Ref<SceneObject> between(
+        SceneObject::Create("More notices")->AddComponent<NotifySystem>()->sceneObject());
+    Ref<SceneObject> during;
+    auto* maker = SceneObject::Create("Maker")->AddComponent<MakesANoticeSystem>();
+    maker->made = &during;
     world.Step(kStep);
-    EXPECT_FALSE(secondObject);
+    EXPECT_FALSE(between);
+    EXPECT_TRUE(maker->ran);
+    EXPECT_FALSE(during);
     EXPECT_EQ(NotifySystem::Instance(), notices);
     SceneObject::Destroy(notices->sceneObject());
     world.Step(kStep);
