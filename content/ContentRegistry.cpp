@@ -1,6 +1,7 @@
 #include "content/ContentRegistry.h"
 
 #include "content/Demo/AdDemoScene.h"
+#include "content/Demo/HelpersDemoScene.h"
 #include "content/Demo/IconSheetScene.h"
 #include "content/Demo/ListDemoScene.h"
 #include "content/Demo/NativeAdDemoScene.h"
@@ -31,6 +32,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.RegisterScene("ListDemo", BuildListDemoScene);
     engine.RegisterScene("AdDemo", BuildAdDemoScene);
     engine.RegisterScene("NativeAdDemo", BuildNativeAdDemoScene);
+    engine.RegisterScene("HelpersDemo", BuildHelpersDemoScene);
 }
 
 std::string FirstScene() {

@@ -15,6 +15,7 @@
 #include "content/Scenes/NoInternetPanel.h"
 #include "content/Scenes/RatePopup.h"
 #include "content/Scenes/RevealPopup.h"
+#include "content/Scenes/SettingsPopup.h"
 #include "content/Scenes/StickerScreens.h"
 #include "content/Scenes/TeaBreakPopup.h"
 #include "content/Scenes/TutorialLayer.h"
@@ -56,6 +57,7 @@
 #include "game/Scripts/Runtime/UI/UnlockedElementList/UnlockedElementHandle.h"
 #include "game/Scripts/Utils/Brasko/ScaleScreenController.h"
 #include "game/Scripts/Utils/FixCamSize.h"
+#include "game/Scripts/Utils/FpsCounter.h"
 #include "game/Scripts/Utils/Splash/DirectOpenRemoteWait.h"
 
 namespace content {
@@ -181,6 +183,7 @@ void BuildMainScene() {
         SceneObject::Create("DirectOpenRemoteWait")->AddComponent<DirectOpenRemoteWait>();
     GlobalServicesStarter::Build();
     SceneObject::Create("PlayTimeHandler")->AddComponent<Tolvarin::Runtime::PlayTimeHandler>();
+    SceneObject::Create("FpsCounter")->AddComponent<FpsCounter>();  // F3 shows it
 
     auto* cameraObject = SceneObject::Create("Main Camera");
     cameraObject->transform()->SetPosition({0, 0, -10});
@@ -226,6 +229,7 @@ void BuildMainScene() {
     auto* teaBreak = BuildTeaBreakPopup(canvas, giftbox);
     auto* hintButton = BuildHintButton(canvas->Find("Header/HudButtons"), hint);
     giftbox->receiveHintFX = BuildHintFlyer(canvas, hintButton, hint);
+    BuildSettings(canvas);
 
     auto* controller = root->AddComponent<MainSceneUIController>();
     controller->mergeArea = board;

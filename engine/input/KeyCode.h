@@ -1,6 +1,6 @@
 #pragma once
-// The keys the game and its widgets react to (the Android back button arrives as Escape; F12 is the
-// desktop's developer key).
+// The keys the game and its widgets react to (the Android back button arrives as Escape; F12 and F3
+// are the desktop's developer keys: the developer panel and the frame-rate counter).
 
 namespace engine {
 
@@ -18,6 +18,7 @@ enum class KeyCode {
     Home,
     End,
     F12,
+    F3,
     Count
 };
 

@@ -70,6 +70,7 @@ constexpr KeyName kKeys[] = {
     {"home", KeyCode::Home},
     {"end", KeyCode::End},
     {"f12", KeyCode::F12},
+    {"f3", KeyCode::F3},
 };
 
 bool IsBlank(char c) {

@@ -8,8 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugOverlay.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Screen.h"
+#include "engine/render/internal/OverlayPainter.h"
 #include "engine/render/internal/SdlPainter.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasSystem.h"
@@ -107,6 +109,7 @@ void Renderer::Draw() {
         }
     }
     painter.EndFrame();
+    render::PaintOverlay(target_, DebugOverlay::Collect());
     // Read-backs (screenshots) take the whole output.
     SDL_RenderSetViewport(target_, nullptr);
 }

@@ -32,6 +32,8 @@ std::optional<KeyCode> SdlKeys::ToKeyCode(SDL_Keycode key) {
             return KeyCode::End;
         case SDLK_F12:
             return KeyCode::F12;
+        case SDLK_F3:
+            return KeyCode::F3;
         default:
             return std::nullopt;
     }
