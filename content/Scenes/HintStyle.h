@@ -63,7 +63,9 @@ inline constexpr engine::Vec2 kTeaBarSize{640, 48};
 
 // The tutorial: the instruction pill under the header, the merge bar in its place in step 5, the
 // hands (the fingertip sits on the point the hand shows) and the highlight overlay.
-inline constexpr engine::Vec2 kInstructionSize{900, 120};
+// Clear of the hidden-elements button in the board's upper-left corner (24 margin + 36 inset + 144
+// button + a 16 gap on each side of the 1080 reference); a long instruction takes two lines.
+inline constexpr engine::Vec2 kInstructionSize{1080 - 2 * (24 + 36 + 144 + 16), 120};
 inline constexpr float kInstructionBelowHeader = 40;
 inline constexpr float kInstructionTextSize = 48;
 inline constexpr float kInstructionMinSize = 36;

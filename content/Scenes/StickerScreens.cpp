@@ -8,6 +8,7 @@
 #include "content/Scenes/StickerSprites.h"
 #include "content/Scenes/StickerStyle.h"
 #include "content/Templates/BoardStyle.h"
+#include "content/Templates/ThemedColor.h"
 #include "content/Templates/UISprites.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -43,7 +44,8 @@ void BuildCollectionButton(Transform* hud, CollectionUIHandler* book) {
                                              .anchorMax = {1, 0.5f},
                                              .anchoredPosition = {x, 0},
                                              .sizeDelta = {kHudButtonSize, kHudButtonSize}});
-    Rounded(rt, kPanelRole);
+    // Round like the hint and settings buttons beside it.
+    ThemeImage(rt->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Dot"}), kPanelRole);
     rt->sceneObject()->AddComponent<Button>();
     Picture(RectTransform::Create(
                 "Icon", rt, RectDef::Stretch(kHudIconInset, kHudIconInset, kHudIconInset, kHudIconInset)),

@@ -155,6 +155,28 @@ void SdlPainter::Triangles(SDL_Texture* tex, const SDL_Vertex* vertices, int cou
     ++drawCalls_;
 }
 
+void SdlPainter::DrawNinePatch(CachedTexture tex, const PixelQuad& q, SpriteBorder border, SliceBorders slice,
+                               Color color) {
+    const int x0 = Round(q.topLeft.x), x3 = Round(q.topRight.x), y0 = Round(q.topLeft.y),
+              y3 = Round(q.bottomLeft.y);
+    // Columns and rows of the destination and of the texture (y grows downward in both).
+    const int dx[4] = {x0, x0 + slice.left, x3 - slice.right, x3};
+    const int dy[4] = {y0, y0 + slice.top, y3 - slice.bottom, y3};
+    const int sx[4] = {0, Round(border.left), tex.width - Round(border.right), tex.width};
+    const int sy[4] = {0, Round(border.top), tex.height - Round(border.bottom), tex.height};
+    const SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(tex.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex.texture, c.a);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            SDL_Rect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+            SDL_RenderCopy(renderer_, tex.texture, &src, &dst);
+            ++drawCalls_;
+        }
+}
+
 void SdlPainter::DrawPart(CachedTexture tex, const PixelQuad& q, Uv uv, Color color) {
     if (q.axisAligned && !shape_) {
         // Whole pixels on both edges keep the copy 1:1 with a texture made at this size.
@@ -254,6 +276,12 @@ void SdlPainter::DrawImage(const Image& image, const DrawState& state) {
         tex =
             textures_.Sized(*sprite, w, h, image.silhouette(), type == ImageType::Sliced ? &slice : nullptr);
         if (!tex) return;
+        if (type == ImageType::Sliced && (tex.width != w || tex.height != h) && q.axisAligned && !shape_) {
+            // The frame's resampling budget is spent: the sprite's own-size copy came back. Stretched
+            // whole it would smear its corners across the panel, so draw it as nine patches.
+            DrawNinePatch(tex, q, sprite->border(), slice, color);
+            return;
+        }
     }
     if (radial) {
         DrawRadial(tex, q, image, color);

@@ -49,6 +49,9 @@ class SdlPainter final : public CanvasPainter {
     // Sets the state's clip; false when its shape lets nothing show.
     bool ApplyClip(const DrawState& state);
     void DrawPart(CachedTexture tex, const PixelQuad& q, Uv uv, Color color);
+    // A sliced sprite from its own-size copy: corners kept, edges and middle stretched.
+    void DrawNinePatch(CachedTexture tex, const PixelQuad& q, SpriteBorder border, SliceBorders slice,
+                       Color color);
     void DrawRadial(CachedTexture tex, const PixelQuad& q, const Image& image, Color color);
     void DrawGlyphs(Text& text, const DrawState& state, Color tint);
     void Triangles(SDL_Texture* tex, const SDL_Vertex* vertices, int count, const int* indices,

@@ -140,7 +140,15 @@ TEST_F(RenderTest, SilhouetteDrawsTheShapeInTheImageColour) {
     EXPECT_TRUE(PixelIs(target, Inside(rt, 0.5f, 0.5f), Color::Hex(0x3377aa) * Color::Hex(0xff00ff)));
 }
 
-TEST_F(RenderTest, SlicedImageKeepsItsBorders) {
+class RenderSliced : public RenderTest, public ::testing::WithParamInterface<bool> {};
+
+// Also when an earlier image of the frame has spent the frame's resampling budget, so the panel is
+// drawn from its sprite's own-size copy.
+TEST_P(RenderSliced, ImageKeepsItsBorders) {
+    if (GetParam()) {
+        Image* big = scene.AddImage("Big", RectDef{.anchoredPosition = {0, 800}, .sizeDelta = {100, 100}});
+        big->SetSprite(FramedSprite(2100, 0, Color::Hex(0x00ff00), Color::Hex(0x00ff00)));
+    }
     auto sprite = FramedSprite(30, 10, Color::Hex(0x0000ff), Color::Hex(0xff0000));
     sprite->SetBorder({10, 10, 10, 10});
     Image* img = scene.AddImage("Panel", RectDef{.sizeDelta = {600, 200}});
@@ -155,6 +163,9 @@ TEST_F(RenderTest, SlicedImageKeepsItsBorders) {
     EXPECT_TRUE(PixelIs(target, Inside(rt, 0.5f, 0.5f), Color::Hex(0xff0000)));
     EXPECT_TRUE(PixelIs(target, Inside(rt, 0.5f, 1, 2), Color::Hex(0x0000ff)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Budget, RenderSliced, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "BudgetSpent" : "Resampled"; });
 
 struct FillCase {
     const char* name;
