@@ -36,14 +36,15 @@ bool IsHttpUrl(const std::string& url) {
 
 struct Transfer {
     std::string* body;
+    size_t maxBytes;
     const std::atomic<bool>* cancelled;
 };
 
 size_t OnData(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const size_t bytes = size * count;
-    const size_t room = HttpClient::kMaxResponseBytes - transfer->body->size();
-    transfer->body->append(data, bytes < room ? bytes : room);
+    if (bytes > transfer->maxBytes - transfer->body->size()) return 0;  // aborts the transfer
+    transfer->body->append(data, bytes);
     return bytes;
 }
 
@@ -85,6 +86,15 @@ std::string HttpClient::FormEncode(const std::vector<FormField>& fields) {
 
 std::shared_ptr<const HttpRequest> HttpClient::PostForm(const std::string& url,
                                                         const std::vector<FormField>& fields) {
+    return Start(url, FormEncode(fields));
+}
+
+std::shared_ptr<const HttpRequest> HttpClient::Get(const std::string& url) {
+    return Start(url, std::nullopt);
+}
+
+std::shared_ptr<const HttpRequest> HttpClient::Start(const std::string& url,
+                                                     std::optional<std::string> body) {
     auto request = std::make_shared<HttpRequest>();
     if (!IsHttpUrl(url)) {
         request->done_ = true;
@@ -92,27 +102,31 @@ std::shared_ptr<const HttpRequest> HttpClient::PostForm(const std::string& url,
     }
     JoinFinished();
     std::lock_guard lock(mutex_);
-    jobs_.push_back({request, std::thread([this, request, url, body = FormEncode(fields)]() mutable {
-                         Run(request, std::move(url), std::move(body));
-                     })});
+    jobs_.push_back(
+        {request, std::thread([this, request, url, body = std::move(body)] { Run(request, url, body); })});
     return request;
 }
 
-void HttpClient::Run(const std::shared_ptr<HttpRequest>& request, std::string url, std::string body) {
+void HttpClient::Run(const std::shared_ptr<HttpRequest>& request, const std::string& url,
+                     const std::optional<std::string>& body) {
     CURL* curl = curl_easy_init();
     if (curl) {
-        Transfer transfer{&request->body_, &cancelled_};
+        Transfer transfer{
+            .body = &request->body_, .maxBytes = def_.maxResponseBytes, .cancelled = &cancelled_};
         const long timeoutMs = static_cast<long>(def_.timeout.count());
         curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-        curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
-        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+        curl_slist* headers = nullptr;
+        if (body) {
+            curl_easy_setopt(curl, CURLOPT_POST, 1L);
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body->c_str());
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+            headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
+            curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+        }
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
@@ -123,6 +137,7 @@ void HttpClient::Run(const std::shared_ptr<HttpRequest>& request, std::string ur
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         request->status_ = status;
         request->succeeded_ = code == CURLE_OK && status > 0 && status < 400;
+        if (!request->succeeded_) request->body_.clear();
         curl_slist_free_all(headers);
         curl_easy_cleanup(curl);
     }

@@ -2,8 +2,10 @@
 
 #include <utility>
 
-#include "engine/core/Engine.h"
+#include "engine/async/Async.h"
 #include "engine/core/Log.h"
+#include "game/Scripts/Runtime/UI/Rate/LinkSettings.h"
+#include "platform/http/HttpClient.h"
 
 namespace {
 
@@ -13,13 +15,12 @@ constexpr std::string_view kQuote = "[_quote_]";
 constexpr std::string_view kComma = "[_comma_]";
 constexpr std::string_view kNewline = "[_newline_]";
 
-struct Settings {
-    std::string host = "https://docs.google.com";
+// A routine wait on a download; it holds no owning pointer, so it is safe in a co_await expression
+// (the routine's frame keeps the request alive).
+struct DownloadWait {
+    const platform::http::HttpRequest* request;
+    bool KeepWaiting() const { return !request->Done(); }
 };
-
-Settings& S() {
-    return engine::Engine::Current().slots().Get<Settings>();
-}
 
 // In one pass, so a text with many matches costs what its length costs.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -73,19 +74,40 @@ std::string MarkQuotedFields(const std::string& text) {
 
 }  // namespace
 
-const std::string& GetTextCSV::serviceHost() {
-    return S().host;
+GetTextCSV::GetTextCSV() = default;
+GetTextCSV::~GetTextCSV() = default;
+
+std::shared_ptr<const platform::http::HttpRequest> GetTextCSV::Send(const std::string& uri) {
+    if (!client) client = std::make_unique<platform::http::HttpClient>();
+    result = client->Get(FixUrlV2(uri));
+    return result;
 }
 
-void GetTextCSV::SetServiceHost(std::string host) {
-    S().host = std::move(host);
+engine::Routine GetTextCSV::LoadCSVByUrlTask_IE(std::string uri) {
+    const auto request = Send(uri);
+    const DownloadWait done{request.get()};
+    co_await done;
+}
+
+engine::Task GetTextCSV::LoadCSVByUrlTask(std::string uri) {
+    const auto request = Send(uri);
+    auto done = engine::Async::WaitUntil([request] { return request->Done(); });
+    co_await done;
+    if (request->Succeeded())
+        engine::Log::Info("{}{}", kSucceededLine, uri);
+    else
+        engine::Log::Warning("{}", kFailedLine);
+}
+
+const std::string& GetTextCSV::serviceHost() {
+    return Tolvarin::Runtime::UI::Rate::LinkSettings::Current().spreadsheetHost;
 }
 
 std::string GetTextCSV::FixUrlV2(std::string_view url) {
     const std::string prefix = serviceHost() + std::string(kEditPath);
     const size_t gid = url.find("#gid=");
-    if (url.substr(0, prefix.size()) != prefix || url.size() < prefix.size() + kDocumentIdLength ||
-        gid == std::string_view::npos) {
+    if (serviceHost().empty() || url.substr(0, prefix.size()) != prefix ||
+        url.size() < prefix.size() + kDocumentIdLength || gid == std::string_view::npos) {
         engine::Log::Error("GetTextCSV: not the address of a sheet's edit page on {}", serviceHost());
         return {};
     }

@@ -96,9 +96,10 @@ std::optional<LinkSettings> LinkSettings::Apply(const LinkSettings& base, std::s
     }
     LinkSettings result = base;
     for (const auto& [key, value] : json.items()) {
-        std::string* field = key == "formResponseURL" ? &result.formResponseURL
-                             : key == "storeHost"     ? &result.storeHost
-                                                      : nullptr;
+        std::string* field = key == "formResponseURL"   ? &result.formResponseURL
+                             : key == "storeHost"       ? &result.storeHost
+                             : key == "spreadsheetHost" ? &result.spreadsheetHost
+                                                        : nullptr;
         if (!field) {
             fault = "unknown key \"" + key.substr(0, 40) + "\"";
             return std::nullopt;
@@ -109,7 +110,8 @@ std::optional<LinkSettings> LinkSettings::Apply(const LinkSettings& base, std::s
         }
         *field = value.get<std::string>();
     }
-    while (!result.storeHost.empty() && result.storeHost.back() == '/') result.storeHost.pop_back();
+    for (std::string* host : {&result.storeHost, &result.spreadsheetHost})
+        while (!host->empty() && host->back() == '/') host->pop_back();
     return result;
 }
 

@@ -18,7 +18,6 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/widgets/InputField.h"
-#include "game/Runtime/UI/Rate/LocalHttpServer.h"
 #include "game/Scripts/Managers/GameManager.h"
 #include "game/Scripts/Runtime/UI/Rate/LinkSettings.h"
 #include "game/Scripts/Runtime/UI/Rate/RateFeedback.h"
@@ -27,6 +26,7 @@
 #include "game/Scripts/Utils/ServiceContainer/ServiceContainer.h"
 #include "game/Support/TempDataFolder.h"
 #include "platform/http/HttpClient.h"
+#include "support/LocalHttpServer.h"
 
 namespace {
 
@@ -213,11 +213,13 @@ struct AddressCase {
 };
 
 TEST(LinkSettingsTest, TakesOnlyBoundedHttpsAddresses) {
-    LinkSettings base{"https://forms.example/x", "https://store.example"};
+    LinkSettings base{"https://forms.example/x", "https://store.example", "https://sheets.example"};
     for (const AddressCase& c :
          {AddressCase{R"({"storeHost": "https://other.example/"})", true},
           AddressCase{R"({"formResponseURL": "http://127.0.0.1:8080/f"})", true},
           AddressCase{R"({"formResponseURL": "http://evil.example/f"})", false},
+          AddressCase{R"({"spreadsheetHost": "http://localhost:9000"})", true},
+          AddressCase{R"({"spreadsheetHost": "http://sheets.example"})", false},
           AddressCase{R"({"formResponseURL": "https://a b"})", false},
           AddressCase{R"({"formResponseURL": 3})", false}, AddressCase{R"({"other": "https://x"})", false},
           AddressCase{"[1]", false}, AddressCase{"{", false}}) {

@@ -1,7 +1,8 @@
 #pragma once
 // A one-connection-at-a-time HTTP server on 127.0.0.1 and an ephemeral port, for the tests of the
-// feedback post: it keeps every request it reads (head and body) and answers 200, or holds the
-// answer until released, or never answers.
+// HTTP client and its callers: it keeps every request it reads (head and body) and answers with
+// its reply (200 "ok" unless told otherwise), or holds the answer until released, or never answers.
+// ClosedPort() is an address where nothing listens.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -13,13 +14,20 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class LocalHttpServer {
   public:
     enum class Answer { Ok, Hold, Never };
 
-    explicit LocalHttpServer(Answer answer = Answer::Ok) : answer_(answer) {
+    struct Reply {
+        int status = 200;
+        std::string body = "ok";
+    };
+
+    explicit LocalHttpServer(Answer answer = Answer::Ok) : LocalHttpServer(answer, Reply{}) {}
+    LocalHttpServer(Answer answer, Reply reply) : answer_(answer), reply_(std::move(reply)) {
         listen_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -37,7 +45,31 @@ class LocalHttpServer {
         close(listen_);
     }
 
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/form"; }
+    std::string Origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string Url() const { return Origin() + "/form"; }
+
+    // A socket bound to a port of its own and never listening, so a connection to it is refused.
+    class ClosedPort {
+      public:
+        ClosedPort() {
+            socket_ = socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            socklen_t length = sizeof address;
+            getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+            port_ = ntohs(address.sin_port);
+        }
+        ~ClosedPort() { close(socket_); }
+        ClosedPort(const ClosedPort&) = delete;
+        ClosedPort& operator=(const ClosedPort&) = delete;
+        std::string Origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+      private:
+        int socket_ = -1;
+        int port_ = 0;
+    };
     void Release() { released_ = true; }
     std::vector<std::string> Bodies() {
         std::lock_guard lock(mutex_);
@@ -81,13 +113,20 @@ class LocalHttpServer {
             }
             while (!stop_ && (answer_ == Answer::Never || (answer_ == Answer::Hold && !released_)))
                 Ready(listen_);
-            const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
-            if (!stop_) (void)!write(client, reply.data(), reply.size());
+            const std::string reply = "HTTP/1.1 " + std::to_string(reply_.status) +
+                                      " Answer\r\nContent-Length: " + std::to_string(reply_.body.size()) +
+                                      "\r\nConnection: close\r\n\r\n" + reply_.body;
+            for (size_t sent = 0; !stop_ && sent < reply.size();) {
+                const ssize_t put = send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+                if (put <= 0) break;
+                sent += static_cast<size_t>(put);
+            }
             close(client);
         }
     }
 
     Answer answer_;
+    Reply reply_;
     int listen_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
