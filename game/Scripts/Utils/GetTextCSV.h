@@ -3,8 +3,9 @@
 // edit page, its download through the game's HTTP client, and the splitting of the text into lines
 // and fields, a quoted field (which may hold commas, line breaks and doubled quotes) kept whole.
 // The service's host is the "spreadsheetHost" of LinkSettings. A download runs on a thread of the
-// reader's client and is waited for on the main thread, as a routine or as a task; the reader must
-// outlive the routines and tasks it started (destroying it cancels its downloads, which then fail).
+// reader's client and is waited for on the main thread, as a routine or as a task. Its routines and
+// tasks hold the request itself, not the reader: destroying the reader cancels its downloads, which
+// then end failed.
 // Nothing in the game reads a spreadsheet.
 
 #include <memory>
