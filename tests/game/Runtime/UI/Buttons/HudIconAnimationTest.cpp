@@ -71,7 +71,7 @@ struct ShakeCase {
     const char* what;
     int timePass;
     Pointer pointer;
-    float restsUntil;    // seconds; at rest before
+    float restsUntil;     // seconds; at rest before
     float movesFrom = 0;  // and moves somewhere between these (none when equal)
     float movesTo = 0;
 };
@@ -82,7 +82,8 @@ TEST_F(HudIconTest, TheHintButtonShakesOnlyWhileFreeHintsWaitAndTheTutorialPoint
         {"the timer with the whole period to go", kJustClaimed, Pointer::None, 6},
         {"the timer running out within 2 s", kWaiting - 2, Pointer::None, 2.9f, 3.1f, 5},
         {"free hints waiting, the tutorial points at the button", kWaiting, Pointer::HintButton, 6},
-        {"free hints waiting, the tutorial points at the book", kWaiting, Pointer::BookButton, 1.9f, 2.1f, 2.9f},
+        {"free hints waiting, the tutorial points at the book", kWaiting, Pointer::BookButton, 1.9f, 2.1f,
+         2.9f},
     };
     for (const ShakeCase& c : cases) {
         SCOPED_TRACE(c.what);
