@@ -14,6 +14,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/widgets/InputField.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "game/Scripts/Runtime/UI/Cheat/CheatUIHandler.h"
 
 namespace content {
@@ -24,7 +25,7 @@ using namespace PopupParts;
 
 namespace {
 
-constexpr Vec2 kPanelSize{900, 920};
+constexpr Vec2 kPanelSize{900, 1090};
 constexpr Vec2 kButtonSize{400, 144};
 constexpr float kRowStep = 170;
 
@@ -38,6 +39,27 @@ void AddHideable(CheatUIHandler* cheat, Transform* part) {
     FadeGroup* group = part->sceneObject()->GetComponent<FadeGroup>();
     if (!group) group = part->sceneObject()->AddComponent<FadeGroup>();
     cheat->hideElements.emplace_back(group);
+}
+
+// "FPS counter" and a square box that fills with the accent colour while the counter shows.
+void FpsSwitch(CheatUIHandler* cheat, RectTransform* panel, float y) {
+    Label("FpsLabel", panel, Cell(-210, y), "FPS counter", 46, kPrimaryTextRole, 30);
+    auto* box = RectTransform::Create(
+        "FpsSwitch", panel,
+        RectDef{.anchoredPosition = {210, y}, .sizeDelta = {kButtonSize.y, kButtonSize.y}});
+    ThemeImage(
+        box->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Rounded", .type = ImageType::Sliced}),
+        kBackgroundRole);
+    auto* check = RectTransform::Create("Check", box, RectDef::Stretch(24, 24, 24, 24))
+                      ->sceneObject()
+                      ->AddComponent<Image>(ImageDef{
+                          .sprite = "UI/Rounded", .type = ImageType::Sliced, .raycastTarget = false});
+    ThemeImage(check, kAccentRole);
+    auto* toggle = box->sceneObject()->AddComponent<Toggle>(ToggleDef{.checkGraphic = check});
+    toggle->onValueChanged.Subscribe([ref = Ref<CheatUIHandler>(cheat)](bool on) {
+        if (CheatUIHandler* target = ref.Get()) target->SetFpsCounterShown(on);
+    });
+    cheat->fpsToggle = toggle;
 }
 
 }  // namespace
@@ -62,6 +84,8 @@ CheatUIHandler* BuildDebugPanel(RectTransform* canvas) {
                  Call(cheat, &CheatUIHandler::TurnOnMission));
     AccentButton("MissionsOff", panel, Cell(210, y), "Missions off",
                  Call(cheat, &CheatUIHandler::TurnOffMission));
+    y -= kRowStep;
+    FpsSwitch(cheat, panel, y);
     y -= kRowStep;
     AccentButton("Save", panel, Cell(-210, y), "Save", Call(cheat, &CheatUIHandler::SaveBtn));
     AccentButton("Close", panel, Cell(210, y), "Close", Call(cheat, &CheatUIHandler::CloseBtn));

@@ -145,6 +145,13 @@ HintButton* BuildHintButton(Transform* hud, HintUIHandler* popup) {
     rt->sceneObject()->AddComponent<Button>();
     auto* button = rt->sceneObject()->AddComponent<HintButton>();
     button->hintUIHandler = popup;
+    // A shake every few seconds for as long as the free hints wait; the button enables it.
+    auto* shake = rt->sceneObject()->AddComponent<Brasko::ShakeIcon>();
+    shake->autoPlay = true;
+    shake->loop = -1;
+    shake->delay = kFreeHintShakeRest;
+    shake->SetEnabled(false);
+    button->shakeIcon = shake;
 
     auto* icon = Box("Icon", rt, {}, {kHintIconSize, kHintIconSize});
     Picture(icon, {.sprite = "UI/Hint", .color = kBulb, .preserveAspect = true});

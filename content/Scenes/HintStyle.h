@@ -17,6 +17,8 @@ inline constexpr float kCountTextSize = 40;
 inline constexpr engine::Vec2 kFreeBadgeSize{136, 68};
 inline constexpr float kFreeBadgeTextSize = 38;
 inline constexpr const char* kFreeBadge = "<b>FREE</b>";
+// The seconds the waiting free hint's button rests between two shakes.
+inline constexpr float kFreeHintShakeRest = 3;
 inline constexpr engine::Color kBulb = engine::Color::Hex(0xffd54f);
 
 // The hint popup: above the MREC, so its lowest button stays clear of the advert.

@@ -44,6 +44,7 @@
 #include "game/Scripts/Runtime/UI/Board/MainSceneUIController.h"
 #include "game/Scripts/Runtime/UI/Board/MergeResultFX.h"
 #include "game/Scripts/Runtime/UI/Board/TargetBubble.h"
+#include "game/Scripts/Runtime/UI/Buttons/CollectionButton.h"
 #include "game/Scripts/Runtime/UI/Buttons/HintButton.h"
 #include "game/Scripts/Runtime/UI/Commands/CommandHandler.h"
 #include "game/Scripts/Runtime/UI/Effects/ReceiveHintFX.h"
@@ -243,6 +244,8 @@ void BuildMainScene() {
     root->AddComponent<Tolvarin::Runtime::UI::AdsBreak::AdsBreakController>()->teaBreakUIHandler = teaBreak;
     controller->tutorialWindow = BuildTutorial(
         canvas, {tutorialDim, tutorialGuides, board, list, reveal, giftbox, hint, hintButton->transform()});
+    hintButton->tutorialWindow = controller->tutorialWindow;
+    if (stickers.collectionButton) stickers.collectionButton->tutorialWindow = controller->tutorialWindow;
     controller->ratePopupController = rate;
     BuildClearButton(board, controller);
     board->Find("EmptyHint")->sceneObject()->AddComponent<BoardEmptyHint>()->board = controller;

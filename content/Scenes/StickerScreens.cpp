@@ -37,7 +37,7 @@ using Tolvarin::Runtime::UI::UIHandlers::CollectionUIHandler;
 
 namespace {
 
-void BuildCollectionButton(Transform* hud, CollectionUIHandler* book) {
+CollectionButton* BuildCollectionButton(Transform* hud, CollectionUIHandler* book) {
     const float x = -kHudBookSlot * (kHudButtonSize + kHudGap) - kHudButtonSize / 2;
     auto* rt = RectTransform::Create("CollectionButton", hud,
                                      RectDef{.anchorMin = {1, 0.5f},
@@ -47,9 +47,14 @@ void BuildCollectionButton(Transform* hud, CollectionUIHandler* book) {
     // Round like the hint and settings buttons beside it.
     ThemeImage(rt->sceneObject()->AddComponent<Image>(ImageDef{.sprite = "UI/Dot"}), kPanelRole);
     rt->sceneObject()->AddComponent<Button>();
-    Picture(RectTransform::Create(
-                "Icon", rt, RectDef::Stretch(kHudIconInset, kHudIconInset, kHudIconInset, kHudIconInset)),
-            ImageDef{.sprite = "UI/Book", .preserveAspect = true}, BoardStyle::kAccentRole);
+    auto* icon = RectTransform::Create(
+        "Icon", rt, RectDef::Stretch(kHudIconInset, kHudIconInset, kHudIconInset, kHudIconInset));
+    Picture(icon, ImageDef{.sprite = "UI/Book", .preserveAspect = true}, BoardStyle::kAccentRole);
+    // A slow breath of the book, so the player notices where found elements are collected.
+    auto* pulse = icon->sceneObject()->AddComponent<IconScale>();
+    pulse->beginScale = Vec3::One();
+    pulse->endScale = Vec3::One() * kBookPulseScale;
+    pulse->timeScale = kBookPulseSeconds;
     auto* centre = Box("MergeCenter", rt, {}, {10, 10});
     auto* burst = Box("Burst", rt, {}, {10, 10});
     auto dot = Sprite::Load("UI/Dot");
@@ -71,6 +76,8 @@ void BuildCollectionButton(Transform* hud, CollectionUIHandler* book) {
     button->mergeCenter = centre;
     button->particleImage = particles;
     button->collectionUIHandler = book;
+    button->iconScale = pulse;
+    return button;
 }
 
 void BuildCategoryButton(Transform* tray, CategoryUIHandler* picker) {
@@ -120,7 +127,8 @@ StickerScreens BuildStickerScreens(RectTransform* canvas) {
     screens.book = BuildStickerBook(canvas);
     screens.finalPopup = BuildFinalElementPopup(canvas, screens.book);
     screens.picker = BuildCategoryPicker(canvas);
-    if (Transform* hud = canvas->Find("Header/HudButtons")) BuildCollectionButton(hud, screens.book);
+    if (Transform* hud = canvas->Find("Header/HudButtons"))
+        screens.collectionButton = BuildCollectionButton(hud, screens.book);
     if (Transform* tray = canvas->Find("Tray")) BuildCategoryButton(tray, screens.picker);
     return screens;
 }

@@ -11,6 +11,9 @@ class RectTransform;
 namespace Tolvarin::Runtime::UI {
 class MainSceneUIController;
 }
+namespace Tolvarin::Runtime::UI::Buttons {
+class CollectionButton;
+}
 namespace Tolvarin::Runtime::UI::UIHandlers {
 class CategoryUIHandler;
 class CollectionUIHandler;
@@ -24,6 +27,7 @@ struct StickerScreens {
     Tolvarin::Runtime::UI::UIHandlers::CollectionUIHandler* book = nullptr;
     Tolvarin::Runtime::UI::UIHandlers::NewFinalElementUIHandler* finalPopup = nullptr;
     Tolvarin::Runtime::UI::UIHandlers::CategoryUIHandler* picker = nullptr;
+    Tolvarin::Runtime::UI::Buttons::CollectionButton* collectionButton = nullptr;  // on the HUD
 };
 
 StickerScreens BuildStickerScreens(engine::RectTransform* canvas);

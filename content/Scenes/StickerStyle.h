@@ -68,6 +68,8 @@ inline constexpr float kHudButtonSize = 144;
 inline constexpr float kHudBookSlot = 1;  // from the right, in button widths plus gaps
 inline constexpr float kHudGap = 44;
 inline constexpr float kHudIconInset = 30;
+inline constexpr float kBookPulseScale = 1.12f;  // the book icon's pulse, each way
+inline constexpr float kBookPulseSeconds = 0.8f;
 inline constexpr float kCategoryButtonWidth = 200;
 
 // The final-element popup.

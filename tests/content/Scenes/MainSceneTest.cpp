@@ -15,13 +15,16 @@
 #include "engine/play/PlayDriver.h"
 #include "engine/play/PlayHooks.h"
 #include "engine/play/PlayScript.h"
+#include "engine/render/DebugOverlay.h"
 #include "engine/render/Texture.h"
 #include "engine/store/SaveStore.h"
 #include "engine/ui/canvas/Text.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
 #include "game/Scripts/Runtime/UI/Board/ElementEntity.h"
 #include "game/Scripts/Runtime/UI/Board/GameScroll.h"
 #include "game/Scripts/Runtime/UI/Board/MainSceneUIController.h"
+#include "game/Scripts/Runtime/UI/Cheat/CheatUIHandler.h"
 #include "game/Support/TempDataFolder.h"
 #include "game/VeskoSDK/Ads/Runtime/AdManager.h"
 
@@ -150,6 +153,38 @@ TEST_F(MainSceneTest, AMergeWithItsRevealDrawsNoSprite) {
          "wait 1.2\n");
     EXPECT_EQ(PlayHooks::Get().OpenPopups(), 1) << "the reveal is open";
     EXPECT_EQ(content::SpriteShapes::DrawnCount(), drawn);
+}
+
+bool DrawsFrameRate() {
+    for (const DebugOverlay::Command& c : DebugOverlay::Collect())
+        if (c.text.rfind("FPS: ", 0) == 0) return true;
+    return false;
+}
+
+TEST_F(MainSceneTest, TheDebugPanelsSwitchShowsAndHidesTheFrameRateCounter) {
+    DebugOverlay::SetShown(false);
+    HeadlessBackend backend(world, HeadlessDef{});
+    for (int i = 0; i < 40; ++i) backend.StepFrame();
+    auto* cheat = Rect("CheatUIHandler")->sceneObject()->GetComponent<CheatUIHandler>();
+    RectTransform* box = Rect("CheatUIHandler/Panel/FpsSwitch");
+    ASSERT_NE(box, nullptr);
+    auto* toggle = box->sceneObject()->GetComponent<Toggle>();
+    cheat->TurnOn();
+    backend.StepFrame();
+    EXPECT_FALSE(toggle->isOn());
+    Tap(backend, box);
+    EXPECT_TRUE(DebugOverlay::shown());
+    EXPECT_TRUE(DrawsFrameRate());
+    Tap(backend, box);
+    EXPECT_FALSE(DebugOverlay::shown());
+    EXPECT_FALSE(DrawsFrameRate());
+    // The window's key flips the overlay behind the panel's back; the next opening shows it on.
+    cheat->TurnOff();
+    DebugOverlay::Toggle();
+    cheat->TurnOn();
+    EXPECT_TRUE(toggle->isOn());
+    Tap(backend, box);
+    EXPECT_FALSE(DebugOverlay::shown());
 }
 
 }  // namespace

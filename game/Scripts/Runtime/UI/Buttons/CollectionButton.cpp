@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/Scripts/Runtime/DataAssets/ElementsSO.h"
+#include "game/Scripts/Runtime/UI/Tutorial/TutorialWindow.h"
 #include "game/Scripts/Runtime/UI/UIHandlers/CollectionUIHandler.h"
 
 namespace Tolvarin::Runtime::UI::Buttons {
@@ -19,6 +20,12 @@ void CollectionButton::Awake() {
     if (engine::UIParticles* particles = particleImage.Get())
         finishListener = particles->onFinished.Subscribe([this] { OnParticalFinish(); });
     ButtonAbstract::Awake();
+}
+
+void CollectionButton::Update() {
+    const Tutorial::TutorialWindow* tutorial = tutorialWindow.Get();
+    const bool pointedAt = tutorial && tutorial->PointsAt(transform());
+    if (IconScale* pulse = iconScale.Get()) pulse->SetEnabled(!pointedAt);
 }
 
 void CollectionButton::OnClick() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Scripts/Managers/HintManager.h"
+#include "game/Scripts/Runtime/UI/Tutorial/TutorialWindow.h"
 #include "game/Scripts/Runtime/UI/UIHandlers/HintUIHandler.h"
 #include "game/Scripts/Utils/ServiceContainer/ServiceContainer.h"
 
@@ -21,7 +22,14 @@ void HintButton::UpdateHintAmount(int amount) {
     if (engine::Text* label = hintAmountTxt.Get()) label->SetText(std::to_string(amount));
 }
 
+void HintButton::Update() {
+    const Tutorial::TutorialWindow* tutorial = tutorialWindow.Get();
+    const bool pointedAt = tutorial && tutorial->PointsAt(transform());
+    if (Brasko::ShakeIcon* shake = shakeIcon.Get()) shake->SetEnabled(freeHintWaiting && !pointedAt);
+}
+
 void HintButton::UpdateVisualByTimeToFree(int timeToFree) {
+    freeHintWaiting = timeToFree == 0;
     if (engine::SceneObject* badge = noti.Get()) badge->SetActive(timeToFree == 0);
     if (engine::SceneObject* icon = defaultIcon.Get()) icon->SetActive(timeToFree != 0);
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/DebugOverlay.h"
 #include "game/Scripts/Managers/GameManager.h"
 #include "game/Scripts/Managers/MissionManager.h"
 #include "game/Scripts/Utils/ServiceContainer/ServiceContainer.h"
@@ -10,6 +11,14 @@
 void CheatUIHandler::Awake() {
     ServiceContainer::Global().TryGet(gameManager);
     ServiceContainer::Global().TryGet(missionManager);
+}
+
+void CheatUIHandler::OnEnable() {
+    if (engine::Toggle* toggle = fpsToggle.Get()) toggle->SetIsOnWithoutNotify(engine::DebugOverlay::shown());
+}
+
+void CheatUIHandler::SetFpsCounterShown(bool shown) {
+    engine::DebugOverlay::SetShown(shown);
 }
 
 std::optional<int> CheatUIHandler::ParseGameId(std::string_view text) {

@@ -145,11 +145,7 @@ engine::Routine TutorialWindow::Step6_IE() {
     if (UIHandlers::OpenGiftboxUIHandler* giftbox = openGiftboxUIHandler.Get())
         co_await PopupWaits::UntilInactive(giftbox->sceneObject());
     UIHandlers::HintUIHandler* popup = hintUIHandler.Get();
-    UnmaskController* unmask = unmaskController.Get();
-    if (engine::Transform* button = hintBtn.Get()) {
-        TapHandShow(button->position() + kTapHandOffset);
-        if (unmask) unmask->Follow(button->position(), kHintButtonHole);
-    }
+    if (engine::Transform* button = hintBtn.Get()) PointAt(button, kHintButtonHole);
     if (!popup) {
         EndAtHintPopup();
         co_return;
@@ -161,7 +157,7 @@ engine::Routine TutorialWindow::Step6_IE() {
     }};
     co_await opened;
     HideTapHand();
-    if ((unmask = unmaskController.Get())) unmask->Follow({0, 0, 0}, {0, 0});
+    if (UnmaskController* unmask = unmaskController.Get()) unmask->Follow({0, 0, 0}, {0, 0});
     StartRoutine(Step7_IE());
 }
 
@@ -180,8 +176,7 @@ engine::Routine TutorialWindow::Step7_IE() {
         EndAtHintPopup();
         co_return;
     }
-    TapHandShow(button->position() + kTapHandOffset);
-    if (UnmaskController* unmask = unmaskController.Get()) unmask->Follow(button->position(), kUseButtonHole);
+    PointAt(button, kUseButtonHole);
     co_await PopupWaits::UntilInactive(popup->sceneObject());
     EndAtHintPopup();
 }
@@ -198,6 +193,13 @@ void TutorialWindow::SetCloseButtonShown(bool shown) {
 
 void TutorialWindow::HideTapHand() {
     SetShown(tapHand, false);
+    pointedAt = {};
+}
+
+void TutorialWindow::PointAt(engine::Transform* target, engine::Vec2 hole) {
+    TapHandShow(target->position() + kTapHandOffset);
+    if (UnmaskController* unmask = unmaskController.Get()) unmask->Follow(target->position(), hole);
+    pointedAt = target;
 }
 
 void TutorialWindow::TapHandShow(engine::Vec3 pos) {

@@ -96,6 +96,10 @@ class TutorialWindow : public engine::Component {
     // Loops the drag hand from `start` to `end` (world points) until the next call replaces it.
     void DragHand(engine::Vec2 start, engine::Vec2 end);
     void TapHandShow(engine::Vec3 pos);
+    // Shows the tap hand on `target` and frames it with a hole of `hole` canvas units, until the hand
+    // hides. Icons that would pull the eye elsewhere keep still while PointsAt names their button.
+    void PointAt(engine::Transform* target, engine::Vec2 hole);
+    bool PointsAt(const engine::Transform* target) const { return target && pointedAt.Get() == target; }
 
   protected:
     void Start() override;
@@ -118,6 +122,7 @@ class TutorialWindow : public engine::Component {
     Manager::GameManager* gameManager = nullptr;  // a run-long global service
     Step currentStep = Step::None;
     engine::RoutineHandle dragHandCor;
+    engine::Ref<engine::Transform> pointedAt;
     int currentMergeCount = 0;
 };
 

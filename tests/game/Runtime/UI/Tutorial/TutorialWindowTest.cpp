@@ -178,15 +178,18 @@ TEST_F(TutorialTest, AFreshInstallWalksEveryStepInOrderWithEachFunnelEventOnce) 
     EXPECT_EQ(tutorial->tapHand->transform()->position(),
               tutorial->hintBtn->position() + TutorialWindow::kTapHandOffset);
     EXPECT_TRUE(HoleIs(tutorial->hintBtn->position(), TutorialWindow::kHintButtonHole));
+    EXPECT_TRUE(tutorial->PointsAt(tutorial->hintBtn.Get())) << "the button's shake keeps still";
 
     hintPopup->TurnOn();
     Frames(2);
     EXPECT_FALSE(Active(tutorial->tapHand));
+    EXPECT_FALSE(tutorial->PointsAt(tutorial->hintBtn.Get()));
     EXPECT_TRUE(HoleIs({0, 0, 0}, {0, 0})) << "everything held back until the use button shows";
     EXPECT_FALSE(CloseShown());
     Seconds(0.55f);
     EXPECT_TRUE(Active(tutorial->tapHand));
     EXPECT_TRUE(HoleIs(useButton->position(), TutorialWindow::kUseButtonHole));
+    EXPECT_TRUE(tutorial->PointsAt(useButton));
 
     hintPopup->UseBtnClick();
     Seconds(0.5f);
@@ -194,6 +197,7 @@ TEST_F(TutorialTest, AFreshInstallWalksEveryStepInOrderWithEachFunnelEventOnce) 
     EXPECT_TRUE(CloseShown());
     EXPECT_FALSE(Active(tutorial->tapHand));
     EXPECT_FALSE(unmask->sceneObject()->activeSelf());
+    EXPECT_FALSE(tutorial->PointsAt(useButton));
     std::vector<std::string> all = kFunnel;
     all.insert(all.end(), {"FTUE_get_hint_end_tut", "hint_used"});
     EXPECT_EQ(Funnel(), all);
