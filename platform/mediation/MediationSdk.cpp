@@ -63,6 +63,7 @@ Json MediationSdk::Describe(AdFormat format, const std::string& unit) {
 
 FullScreenEvents& MediationSdk::EventsOf(AdFormat format) {
     if (format == AdFormat::Rewarded) return rewarded;
+    if (format == AdFormat::AppOpen) return appOpen;
     return interstitial;
 }
 
@@ -114,6 +115,15 @@ bool MediationSdk::IsInterstitialReady(const std::string& unit) {
 }
 void MediationSdk::ShowInterstitial(const std::string& unit) {
     Show(AdFormat::Interstitial, unit);
+}
+void MediationSdk::LoadAppOpenAd(const std::string& unit) {
+    Load(AdFormat::AppOpen, unit);
+}
+bool MediationSdk::IsAppOpenAdReady(const std::string& unit) {
+    return IsReady(AdFormat::AppOpen, unit);
+}
+void MediationSdk::ShowAppOpenAd(const std::string& unit) {
+    Show(AdFormat::AppOpen, unit);
 }
 void MediationSdk::LoadRewardedAd(const std::string& unit) {
     Load(AdFormat::Rewarded, unit);

@@ -58,6 +58,11 @@ class MediationSdk : public engine::EngineSystem {
     void ShowRewardedAd(const std::string& unit);
     RewardedEvents rewarded;
 
+    void LoadAppOpenAd(const std::string& unit);
+    bool IsAppOpenAdReady(const std::string& unit);
+    void ShowAppOpenAd(const std::string& unit);
+    FullScreenEvents appOpen;
+
     // Banner and MREC views by unit id. Creating a view loads its advert (its callbacks as a
     // full-screen load's); the view stays hidden until shown. Destroying it forgets it.
     void CreateBanner(const std::string& unit, ViewPosition position);

@@ -143,6 +143,34 @@ TEST_F(AdvertOperationsTest, FailedLoadsWaitTwoToThirtyTwoSecondsAndASuccessStar
     EXPECT_EQ(loads.size(), 9u);
 }
 
+// The main network's app-open path, which the game leaves to the second network: a failed load is
+// tried again 7 s of game time later, a closed advert is loaded again at once.
+TEST_F(AdvertOperationsTest, TheMainNetworksAppOpenAdvertsRetryAfterSevenSecondsAndReloadOnClose) {
+    using VeskoSDK::Ads::Runtime::AdServices::ApplovinService::ApplovinControllerVesko;
+    auto* ads = StartWith(R"({"app_open": {"fill_script": ["no_fill", "fill", "fill"], "duration_s": 1}})");
+    auto* controller = dynamic_cast<ApplovinControllerVesko*>(ads->mainAdMediation());
+    ASSERT_NE(controller, nullptr);
+    auto loads = [] {
+        int n = 0;
+        for (const auto& r : sdk().recorder().Records("load"))
+            if (r.data.value("format", "") == "app_open") ++n;
+        return n;
+    };
+    controller->LoadAOA();
+    Seconds(6.8f);
+    EXPECT_EQ(loads(), 1) << "no retry before 7 s";
+    EXPECT_FALSE(controller->IsAOAReady());
+    Seconds(0.5f);
+    EXPECT_EQ(loads(), 2);
+    RunUntil([&] { return controller->IsAOAReady(); });
+
+    controller->ShowAOA();
+    RunUntil([&] { return sdk().IsFullScreenAdShowing(); });
+    ASSERT_TRUE(sdk().CloseFullScreenAd());
+    RunUntil([&] { return loads() == 3; }, 60);
+    EXPECT_EQ(loads(), 3) << "reloaded at the close";
+}
+
 TEST_F(AdvertOperationsTest, AnInterstitialRunsItsFunnelAndEndsInItsSuccessContinuation) {
     auto* ads = StartWith(R"({"interstitial": {"duration_s": 2}})");
     RunUntil([&] { return ads->IsInterstitialReady(); });

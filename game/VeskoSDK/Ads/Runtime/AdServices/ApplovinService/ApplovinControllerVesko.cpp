@@ -28,12 +28,12 @@ void ApplovinControllerVesko::OnMain(std::function<void(ApplovinControllerVesko&
         });
 }
 
-void ApplovinControllerVesko::ReloadLater(void (ApplovinControllerVesko::*load)()) {
+void ApplovinControllerVesko::ReloadLater(void (ApplovinControllerVesko::*load)(), float seconds) {
     ActionUtility::StartActionDelay(
         [weak = std::weak_ptr<ApplovinControllerVesko*>(lifetime_), load] {
             if (auto alive = weak.lock()) ((**alive).*load)();
         },
-        kReloadAfterCloseSecs);
+        seconds);
 }
 
 void ApplovinControllerVesko::Init() {
@@ -153,6 +153,19 @@ void ApplovinControllerVesko::SubscribeCallbacks() {
     add(mrec.onAdClicked.Subscribe(on([](Self& c, const AdInfo&) { c.OnMrecClicked(); })));
     add(mrec.onAdRevenuePaid.Subscribe(
         on([](Self& c, const AdInfo& info) { c.RaisePaid(AdType::mrec, info); })));
+
+    // App-open: clicks and displays need nothing here.
+    auto& aoa = sdk_.appOpen;
+    add(aoa.onAdLoaded.Subscribe(
+        on([](Self&, const AdInfo&) { engine::Log::Debug("Applovin Aoa ad loaded"); })));
+    add(aoa.onAdLoadFailed.Subscribe(on([](Self& c, const ErrorInfo& error) {
+        engine::Log::Debug("{}", error.ToString());
+        c.ReloadLater(&Self::LoadAOA, kAoaRetrySecs);
+    })));
+    add(aoa.onAdDisplayFailed.Subscribe(on([](Self& c, const ErrorInfo&, const AdInfo&) { c.LoadAOA(); })));
+    add(aoa.onAdHidden.Subscribe(on([](Self& c, const AdInfo&) { c.LoadAOA(); })));
+    add(aoa.onAdRevenuePaid.Subscribe(
+        on([](Self& c, const AdInfo& info) { c.RaisePaid(AdType::aoa, info); })));
 }
 
 void ApplovinControllerVesko::LoadFullScreen(
@@ -258,14 +271,21 @@ void ApplovinControllerVesko::SetMrecPosition(platform::mediation::ViewPosition 
     sdk_.UpdateMRecPosition(_config.mrecID, position);
 }
 
-// ---- App-open without SDK support ----------------------------------------------------------------
-// The game's app-open adverts come from the backfill network; the mediation stand-in serves none, so
-// these load and show nothing. This block is what app-open support replaces.
+// ---- App-open ------------------------------------------------------------------------------------
+// Served as written, though the game takes its app-open adverts from the second network.
 
-void ApplovinControllerVesko::LoadAOA() {}
-void ApplovinControllerVesko::ShowAOA() {}
+void ApplovinControllerVesko::LoadAOA() {
+    if (_config.aoaID.empty()) return;
+    sdk_.LoadAppOpenAd(_config.aoaID);
+    engine::Log::Debug("Applovin Start Load Aoa");
+}
+
+void ApplovinControllerVesko::ShowAOA() {
+    sdk_.ShowAppOpenAd(_config.aoaID);
+}
+
 bool ApplovinControllerVesko::IsAOAReady() {
-    return false;
+    return sdk_.IsAppOpenAdReady(_config.aoaID);
 }
 
 }  // namespace VeskoSDK::Ads::Runtime::AdServices::ApplovinService

@@ -1,8 +1,10 @@
 #pragma once
 // The main mediation network: the advert service over the mediation SDK, serving interstitial,
-// rewarded, banner and MREC adverts by unit id. It turns the manager's calls into SDK calls, the SDK's
-// callbacks into the service's notifications, reloads a full-screen advert 0.5 s after it closes or fails to
-// display, retries failed loads on the reload schedule, and turns revenue into AdValue records.
+// rewarded, banner and MREC adverts by unit id, and app-open adverts, which the game takes from the
+// second network instead (a failed app-open load is retried every 7 s, a closed one reloaded at once). It
+// turns the manager's calls into SDK calls, the SDK's callbacks into the service's notifications, reloads a
+// full-screen advert 0.5 s after it closes or fails to display, retries failed loads on the reload schedule,
+// and turns revenue into AdValue records.
 //
 // The SDK answers on its own thread; every callback is moved to the main thread here, before any
 // handler runs, so the notifications, the manager's handlers and its counters all run there. A
@@ -61,13 +63,15 @@ class ApplovinControllerVesko : public Core::AdService, public Core::IAOAProvide
 
     // The interval after which a closed or failed full-screen advert is loaded again.
     static constexpr float kReloadAfterCloseSecs = 0.5f;
+    // The wait before a failed app-open load is tried again.
+    static constexpr float kAoaRetrySecs = 7;
 
   private:
     void OnSdkInitialized();
     void SubscribeCallbacks();
     // Runs `handler` on the main thread while this controller lives.
     void OnMain(std::function<void(ApplovinControllerVesko&)> handler);
-    void ReloadLater(void (ApplovinControllerVesko::*load)());
+    void ReloadLater(void (ApplovinControllerVesko::*load)(), float seconds = kReloadAfterCloseSecs);
     // Loads `unit` unless its id is empty, the SDK is not initialised or an advert is ready, then
     // raises `loadRequest`.
     void LoadFullScreen(const std::string& unit, const char* name, bool (ApplovinControllerVesko::*isReady)(),
