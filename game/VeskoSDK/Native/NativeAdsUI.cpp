@@ -8,6 +8,7 @@
 #include "game/Scripts/Utils/Configs/GameConfig.h"
 #include "game/VeskoSDK/Ads/Core/FirebaseService.h"
 #include "game/VeskoSDK/Ads/Runtime/AdManager.h"
+#include "game/VeskoSDK/Ads/Runtime/AdServices/AdmobService/AdmobExtension.h"
 #include "game/VeskoSDK/Ads/Runtime/AnalyticController.h"
 #include "game/VeskoSDK/Ads/Runtime/Utils/ActionUtility.h"
 #include "platform/admob/NativeAdNetwork.h"
@@ -126,14 +127,8 @@ void NativeAdsUI::OnNativeAdImpression() {
 }
 
 AdService::AdValue NativeAdsUI::ConvertToBaseAdValue(const NativeAdValue& value, const std::string& unit) {
-    AdService::AdValue adValue;
-    adValue.value = static_cast<double>(value.valueMicros) / 1e6;
-    adValue.adType = AdService::AdType::native;
-    adValue.adPlatform = VeskoSDK::Ads::Core::MediationNetwork::Admob;
-    adValue.adNetwork = "admob";
-    adValue.adIdentifier = unit;
-    adValue.adCurrency = "USD";
-    return adValue;
+    return VeskoSDK::Ads::Runtime::AdServices::AdmobService::AdmobExtension::ConvertToBaseAdValue(
+        platform::admob::AdValue{value.valueMicros, value.currencyCode}, AdService::AdType::native, unit);
 }
 
 void NativeAdsUI::OnAdPaid(const NativeAdValue& value) {
